@@ -91,7 +91,8 @@ ArgString & ArgString::arg(unsigned long long value, int width) { return argInte
 
 
 ArgString & ArgString::arg(double value, int width, char format, int precision, char fill) {
-	if (format == 'g' && width == 0) {
+	// A precision the caller asks for is honoured also in the short default form.
+	if (format == 'g' && width == 0 && precision < 0) {
 		m_args.push_back(val2string(value));
 		return *this;
 	}

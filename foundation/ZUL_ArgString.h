@@ -42,8 +42,8 @@ public:
 	ArgString & arg(long long value, int width = 0);
 	ArgString & arg(unsigned long long value, int width = 0);
 	/*! Appends a floating point number.
-		With format 'g' and width 0 the default stream form is written (6 significant digits,
-		NaN as "1.#QNAN"), precision unused. Otherwise 'f' selects fixed, 'e'/'E' scientific
+		With format 'g', width 0 and no precision the default stream form is written
+		(6 significant digits, NaN as "1.#QNAN"). Otherwise 'f' selects fixed, 'e'/'E' scientific
 		(lower-case exponent letter) and any other character general notation, written
 		right-aligned in the width with the fill character; a negative precision keeps 6.
 	*/

@@ -53,6 +53,7 @@ TEST(ArgString, NumberAndTextFormatting) {
 	EXPECT_EQ(ArgString("%1").arg(1234.5, 0, 'E', 2).str(), "1.23e+03");
 	EXPECT_EQ(ArgString("%1").arg(0.00001).str(), "1e-05");
 	EXPECT_EQ(ArgString("%1").arg(std::nan("")).str(), "1.#QNAN");
+	EXPECT_EQ(ArgString("%1").arg(3.14159265, 0, 'g', 3).str(), "3.14");	// precision is not dropped
 	EXPECT_EQ(ArgString("%1").arg(42, 5).str(), "   42");
 	EXPECT_EQ(ArgString("%1").arg(7u, 3).str(), "  7");
 	EXPECT_EQ(ArgString("[%1]").arg("ab", 5, std::ios_base::left).str(), "[ab   ]");
