@@ -61,39 +61,26 @@ void wrapDescription(const std::string & nameColumn, const std::string & descrip
 }
 
 
-/*! Help-page name text: "-s, --long" for flags, "-s=<...>, --long=<value>" for options. */
-std::string helpNameText(const ArgParser::OptionType & o) {
+/*! Name text of an entry: "-s, --long" for flags, "-s=<...>, --long=<value>" for options.
+	The man page marks the names bold in troff (dashes escaped) and shows the value
+	description as it is; the help page shows an empty one as "...".
+*/
+std::string nameText(const ArgParser::OptionType & o, bool troff) {
+	const std::string dash = troff ? "\\-" : "-";
+	const std::string bold = troff ? "\\fB" : "";
+	const std::string regular = troff ? "\\fR" : "";
 	std::string shortText, longText;
 	if (o.m_shortName != 0) {
-		shortText = std::string("-") + o.m_shortName;
+		shortText = bold + dash + o.m_shortName;
 		if (!o.m_isFlag)
 			shortText += "=<...>";
+		shortText += regular;
 	}
 	if (!o.m_longName.empty()) {
-		longText = "--" + o.m_longName;
+		longText = bold + dash + dash + o.m_longName;
 		if (!o.m_isFlag)
-			longText += "=<" + (o.m_descValue.empty() ? std::string("...") : o.m_descValue) + ">";
-	}
-	if (!shortText.empty() && !longText.empty())
-		return shortText + ", " + longText;
-	return shortText + longText;
-}
-
-
-/*! Man-page name text: as in the help page, with troff bold markup. */
-std::string manNameText(const ArgParser::OptionType & o) {
-	std::string shortText, longText;
-	if (o.m_shortName != 0) {
-		shortText = std::string("\\fB\\-") + o.m_shortName;
-		if (!o.m_isFlag)
-			shortText += "=<...>";
-		shortText += "\\fR";
-	}
-	if (!o.m_longName.empty()) {
-		longText = "\\fB\\-\\-" + o.m_longName;
-		if (!o.m_isFlag)
-			longText += "=<" + o.m_descValue + ">";
-		longText += "\\fR";
+			longText += "=<" + ((o.m_descValue.empty() && !troff) ? std::string("...") : o.m_descValue) + ">";
+		longText += regular;
 	}
 	if (!shortText.empty() && !longText.empty())
 		return shortText + ", " + longText;
@@ -287,7 +274,7 @@ void ArgParser::printList(std::ostream & out, bool flags, int totalWidth, int de
 	for (const OptionType & o : m_options) {
 		if (o.m_isFlag != flags)
 			continue;
-		wrapDescription("  " + helpNameText(o) + "  ", o.m_description, descriptionColumn, totalWidth, lines);
+		wrapDescription("  " + nameText(o, false) + "  ", o.m_description, descriptionColumn, totalWidth, lines);
 	}
 	if (lines.empty())
 		return;
@@ -330,7 +317,7 @@ void ArgParser::printManPage(std::ostream & out) const {
 
 
 void ArgParser::printManEntry(std::ostream & out, const OptionType & o) const {
-	out << ".IP \"" << manNameText(o) << "\" 4\n" << o.m_description << "\n";
+	out << ".IP \"" << nameText(o, true) << "\" 4\n" << o.m_description << "\n";
 }
 
 
