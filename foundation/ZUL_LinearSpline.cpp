@@ -10,10 +10,10 @@
 namespace ZUL {
 
 LinearSpline::LinearSpline() :
-	m_extrapolationMode(EM_Constant),
+	m_extrapolationMethod(EM_Constant),
 	m_reserved1(0),
 	m_reserved2(0),
-	m_xStep(0),
+	m_step(0),
 	m_xStart(0),
 	m_valid(false)
 {
@@ -32,10 +32,10 @@ void LinearSpline::setValues(const std::vector<double> & x, const std::vector<do
 	if (xClean.empty())
 		throw Exception("Input vectors are empty.", FUNC_ID);
 
-	m_extrapolationMode = EM_Constant;
+	m_extrapolationMethod = EM_Constant;
 	m_reserved1 = 0;
 	m_reserved2 = 0;
-	m_xStep = 0;
+	m_step = 0;
 	m_xStart = 0;
 	m_slope.clear();
 	m_valid = false;
@@ -75,18 +75,18 @@ double LinearSpline::value(double x) const {
 		return 0;
 
 	// equidistant table: the segment follows from the step
-	if (m_xStep > 0 && x >= m_xStart) {
-		const double segment = std::floor((x - m_xStart) / m_xStep);
+	if (m_step > 0 && x >= m_xStart) {
+		const double segment = std::floor((x - m_xStart) / m_step);
 		if (!(segment < static_cast<double>(m_slope.size())))
 			return m_y.back();
 		const std::size_t i = static_cast<std::size_t>(segment);
-		return m_y[i] + (x - m_xStart - static_cast<double>(i) * m_xStep) * m_slope[i];
+		return m_y[i] + (x - m_xStart - static_cast<double>(i) * m_step) * m_slope[i];
 	}
 
 	if (m_x.size() == 1)
 		return m_y[0];
 
-	const bool linear = (m_extrapolationMode == EM_Linear) && !m_slope.empty();
+	const bool linear = (m_extrapolationMethod == EM_Linear) && !m_slope.empty();
 	if (x > m_x.back()) {
 		if (linear)
 			return m_y.back() + (x - m_x.back()) * m_slope.back();

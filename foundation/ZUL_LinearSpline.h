@@ -14,9 +14,9 @@ namespace ZUL {
 	The x values are strictly increasing; setValues() removes repeated x values with warnings
 	and refuses unsorted tables.
 
-	The engine's material and window-type records embed this class, so its member layout is
-	kept as it is: extrapolation mode, two reserved words, equidistant step and start, x, y,
-	slopes, valid flag.
+	The engine's material and window-type records embed this class and copy it as a whole, so
+	its member layout is kept as it is: extrapolation mode, two reserved words, equidistant
+	step and start, x, y, slopes, valid flag.
 */
 class LinearSpline {
 public:
@@ -50,16 +50,6 @@ public:
 
 	/*! Number of points. */
 	unsigned int size() const { return static_cast<unsigned int>(m_x.size()); }
-	bool valid() const { return m_valid; }
-	const std::vector<double> & x() const { return m_x; }
-	const std::vector<double> & y() const { return m_y; }
-	/*! One slope per segment; empty for a single point. */
-	const std::vector<double> & slopes() const { return m_slope; }
-
-	/*! EM_Constant or EM_Linear. */
-	int extrapolationMode() const { return m_extrapolationMode; }
-	/*! Set after setValues(), which resets the mode to constant. */
-	void setExtrapolationMode(ExtrapolationMode mode) { m_extrapolationMode = mode; }
 
 	/*! Copies the points without repeated x values: of a run of equal x values the first
 		point's y remains, except at the end of the table, where the last point's y wins.
@@ -69,21 +59,22 @@ public:
 	static void eliminateConsecutive(const std::vector<double> & x, const std::vector<double> & y,
 									 std::vector<double> & xOut, std::vector<double> & yOut);
 
-private:
-	/*! EM_Constant or EM_Linear, 32 bits. */
-	std::int32_t			m_extrapolationMode;
+	/*! EM_Constant or EM_Linear, 32 bits; set it after setValues(), which resets it. */
+	std::int32_t			m_extrapolationMethod;
 	/*! Reserved for the layout of the engine's records; always 0. */
 	std::uint64_t			m_reserved1;
 	std::uint64_t			m_reserved2;
 	/*! Spacing of equidistant x values; 0 = not equidistant (only set in engine records). */
-	double					m_xStep;
+	double					m_step;
 	/*! First x value of an equidistant table. */
 	double					m_xStart;
 	std::vector<double>		m_x;
 	std::vector<double>		m_y;
 	/*! (y[i+1] - y[i]) / (x[i+1] - x[i]) per segment. */
 	std::vector<double>		m_slope;
-	/*! True after a successful setValues()/generate(). */
+	/*! True after a successful setValues()/generate(); the x and y values may be read
+		directly, changing them needs setValues() (or generate()) again.
+	*/
 	bool					m_valid;
 };
 

@@ -20,10 +20,6 @@ public:
 	*/
 	Time(int year, double seconds);
 
-	int year() const { return m_year; }
-	/*! Seconds since the start of the year. */
-	double secondsOfYear() const { return m_sec; }
-
 	/*! The time of day as "hh:mm:ss" of the whole seconds, with a blank in place of the tens
 		digit of an hour below 10 (" 9:05:03").
 	*/
@@ -47,8 +43,8 @@ public:
 	*/
 	static std::string suggestedTimeUnit(double seconds);
 
-private:
 	int		m_year;
+	/*! Seconds since the start of the year. */
 	double	m_sec;
 };
 

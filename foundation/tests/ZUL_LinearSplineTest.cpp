@@ -59,9 +59,9 @@ TEST(LinearSplineTest, RepeatedXValuesAreRemoved) {
 		WarningCollector collector;
 		ZUL::LinearSpline spline;
 		spline.setValues(c.x, c.y);
-		EXPECT_TRUE(spline.valid());
-		EXPECT_EQ(spline.x(), c.xClean);
-		EXPECT_EQ(spline.y(), c.yClean);
+		EXPECT_TRUE(spline.m_valid);
+		EXPECT_EQ(spline.m_x, c.xClean);
+		EXPECT_EQ(spline.m_y, c.yClean);
 		EXPECT_EQ(collector.m_warnings, c.warnings);
 	}
 }
@@ -87,7 +87,7 @@ TEST(LinearSplineTest, BadTables) {
 		EXPECT_STREQ(ex.what(), "Input vectors are empty.");
 	}
 	// unchanged by both
-	EXPECT_TRUE(spline.valid());
+	EXPECT_TRUE(spline.m_valid);
 	EXPECT_EQ(spline.size(), 2u);
 
 	try {
@@ -99,8 +99,8 @@ TEST(LinearSplineTest, BadTables) {
 					 "X values are not strictly monotonic increasing (at position/index 1).");
 	}
 	// the points are kept, but the spline is not valid
-	EXPECT_FALSE(spline.valid());
-	EXPECT_EQ(spline.x(), Vec({0, 2, 1}));
+	EXPECT_FALSE(spline.m_valid);
+	EXPECT_EQ(spline.m_x, Vec({0, 2, 1}));
 
 	std::string errmsg;
 	EXPECT_FALSE(spline.generate(errmsg));
@@ -127,31 +127,45 @@ TEST(LinearSplineTest, InterpolationAndExtrapolation) {
 		{ -5,	0,		-50 },	// first segment's slope 10
 	};
 	for (int mode = 0; mode < 2; ++mode) {
-		spline.setExtrapolationMode(mode == 0 ? ZUL::LinearSpline::EM_Constant : ZUL::LinearSpline::EM_Linear);
+		spline.m_extrapolationMethod = mode == 0 ? ZUL::LinearSpline::EM_Constant : ZUL::LinearSpline::EM_Linear;
 		for (const Case & c : cases)
 			EXPECT_DOUBLE_EQ(spline.value(c.x), mode == 0 ? c.constant : c.linear) << "mode " << mode << " x " << c.x;
 	}
-	EXPECT_EQ(spline.slopes(), Vec({10, -5}));
+	EXPECT_EQ(spline.m_slope, Vec({10, -5}));
 
 	// setValues resets the mode to constant
 	spline.setValues({0, 10}, {0, 100});
-	EXPECT_EQ(spline.extrapolationMode(), ZUL::LinearSpline::EM_Constant);
+	EXPECT_EQ(spline.m_extrapolationMethod, ZUL::LinearSpline::EM_Constant);
 	EXPECT_DOUBLE_EQ(spline.value(20), 100);
 }
 
 
 TEST(LinearSplineTest, SinglePointAndEmptySpline) {
 	ZUL::LinearSpline spline;
-	EXPECT_FALSE(spline.valid());
+	EXPECT_FALSE(spline.m_valid);
 	EXPECT_EQ(spline.size(), 0u);
 	EXPECT_DOUBLE_EQ(spline.value(1), 0);
 
 	spline.setValues({2}, {5});
-	EXPECT_TRUE(spline.valid());
-	EXPECT_TRUE(spline.slopes().empty());
+	EXPECT_TRUE(spline.m_valid);
+	EXPECT_TRUE(spline.m_slope.empty());
 	for (int mode = 0; mode < 2; ++mode) {
-		spline.setExtrapolationMode(mode == 0 ? ZUL::LinearSpline::EM_Constant : ZUL::LinearSpline::EM_Linear);
+		spline.m_extrapolationMethod = mode == 0 ? ZUL::LinearSpline::EM_Constant : ZUL::LinearSpline::EM_Linear;
 		for (double x : { -10.0, 2.0, 10.0 })
 			EXPECT_DOUBLE_EQ(spline.value(x), 5);
 	}
+}
+
+
+TEST(LinearSplineTest, EquidistantTable) {
+	// engine records may mark a table as equidistant; the segment then follows from the step
+	ZUL::LinearSpline spline;
+	spline.setValues({0, 10, 20}, {0, 100, 50});
+	spline.m_step = 10;
+	const ZUL::LinearSpline copy = spline;
+	EXPECT_DOUBLE_EQ(copy.value(5), 50);
+	EXPECT_DOUBLE_EQ(copy.value(15), 75);
+	EXPECT_DOUBLE_EQ(copy.value(20), 50);
+	EXPECT_DOUBLE_EQ(copy.value(1e300), 50);
+	EXPECT_DOUBLE_EQ(copy.value(-5), 0);
 }

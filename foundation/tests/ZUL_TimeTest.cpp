@@ -14,21 +14,21 @@
 
 TEST(TimeTest, NegativeSecondsBorrowYears) {
 	const ZUL::Time t(2001, -10);
-	EXPECT_EQ(t.year(), 2000);
-	EXPECT_DOUBLE_EQ(t.secondsOfYear(), 31536000 - 10);
+	EXPECT_EQ(t.m_year, 2000);
+	EXPECT_DOUBLE_EQ(t.m_sec, 31536000 - 10);
 
 	const ZUL::Time t2(0, -2 * 31536000.0 - 5);
-	EXPECT_EQ(t2.year(), -3);
-	EXPECT_DOUBLE_EQ(t2.secondsOfYear(), 31536000 - 5);
+	EXPECT_EQ(t2.m_year, -3);
+	EXPECT_DOUBLE_EQ(t2.m_sec, 31536000 - 5);
 
 	// a year or more is kept as given
 	const ZUL::Time t3(0, 2 * 31536000.0);
-	EXPECT_EQ(t3.year(), 0);
-	EXPECT_DOUBLE_EQ(t3.secondsOfYear(), 2 * 31536000.0);
+	EXPECT_EQ(t3.m_year, 0);
+	EXPECT_DOUBLE_EQ(t3.m_sec, 2 * 31536000.0);
 
 	// nothing to borrow from an infinite time; must not hang
 	const ZUL::Time t4(0, -std::numeric_limits<double>::infinity());
-	EXPECT_EQ(t4.year(), 0);
+	EXPECT_EQ(t4.m_year, 0);
 	EXPECT_EQ(t4.toDateTimeString(), "");
 }
 
