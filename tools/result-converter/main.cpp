@@ -1,0 +1,161 @@
+// WendoraResultConverter: turns the wall result tables of a finished run into surface
+// temperature and heat flux files of the data-output format (ASCII "kqr").
+//
+//   WendoraResultConverter <project file>
+//
+// Reads "states.tsv", "wall_states.tsv" and "wall_fluxes.tsv" from the run's result directory
+// (the project path without its extension, then "/results") and writes
+// "SurfaceTemperatureInside.kqr", "SurfaceTemperatureOutside.kqr" and
+// "HeatFluxDensityOutside.kqr" beside them.
+
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "ZUL_ArgParser.h"
+#include "ZUL_ArgString.h"
+#include "ZUL_Exception.h"
+#include "ZUL_MessageHandler.h"
+#include "ZUL_Path.h"
+
+#include "Strata.h"
+#include "TableReader.h"
+
+namespace {
+
+const char * const FUNC_ID = "[main]";
+
+/*! The result directory of a project: its parent directory, "/", the project file name without
+	extension, "/results". Throws when the argument names no file.
+*/
+std::string resultDirectory(const std::string & projectFile) {
+	ZUL::Path project(projectFile);
+	std::string stem;
+	if (project.isValid()) {
+		const ZUL::Path fname = project.filename(); // empty for "/" or "."
+		if (fname.isValid())
+			stem = fname.withoutExtension().str();
+	}
+	if (stem.empty())
+		throw ZUL::Exception(ZUL::ArgString("Cannot derive the result directory from the project file '%1'.")
+							 .arg(projectFile), FUNC_ID);
+	return project.parentPath().str() + "/" + stem + "/results";
+}
+
+/*! Refuses a table that lacks a column the converter takes values from. */
+void requireColumns(const TableReader & table, const std::string & name, unsigned int nColumns) {
+	if (table.m_nColumns < nColumns)
+		throw ZUL::Exception(ZUL::ArgString("Table '%1' has %2 columns, but at least %3 are needed.")
+							 .arg(name).arg(table.m_nColumns).arg(nColumns), FUNC_ID);
+}
+
+/*! The header values the three surface files share. */
+void setCommonHeader(Strata & writer, const std::string & projectFile, const std::string & resultDir,
+					 const std::string & fileName)
+{
+	writer.m_filename = ZUL::Path(resultDir + "/" + fileName);
+	writer.m_isBinary = false;
+	writer.m_headerProjectFile = projectFile;
+	writer.m_geoFile = ZUL::Path();
+	writer.m_geoFileHash = 0;
+	writer.m_spaceType = Strata::ST_SINGLE;
+	writer.m_timeType = Strata::TT_NONE;
+	writer.m_timeUnit = "d";
+	writer.m_startYear = 2000;
+	writer.m_indices.assign(1, 1);
+}
+
+void setSurfaceTemperatureHeader(Strata & writer) {
+	writer.m_type = Strata::T_FIELD;
+	writer.m_quantity = "Surface temperature";
+	writer.m_quantityKeyword = "Temperature";
+	writer.m_valueUnit = "C";
+}
+
+/*! Table times are days; the writer takes seconds and converts them back to its TIME_UNIT. */
+double secondsOf(double days) {
+	return days*3600*24;
+}
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	QCoreApplication app(argc, argv);
+
+	ZUL::ArgParser args;
+	args.parse(argc, argv);
+	// registered after parsing, so a "config" argument is only collected as left over
+	args.addOption(0, "config", "", "surface", "");
+
+	if (args.m_args.size() < 2) {
+		args.printHelp(std::cerr);
+		return 1;
+	}
+	if (args.hasOption("help") || args.hasOption("man-page")) {
+		args.handleDefaultFlags(std::cout);
+		return 0;
+	}
+
+	const std::string projectFile = args.m_args[1];
+	try {
+		const std::string resultDir = resultDirectory(projectFile);
+
+		TableReader states;
+		TableReader wallStates;
+		TableReader wallFluxes;
+		// states.tsv is not converted, but a run without a valid one is no complete run
+		ZUL::sendMessage("Reading 'states.tsv'.\n", ZUL::Progress, FUNC_ID, 1);
+		states.read(resultDir + "/states.tsv");
+		ZUL::sendMessage("Reading 'wall_states.tsv'.\n", ZUL::Progress, FUNC_ID, 1);
+		wallStates.read(resultDir + "/wall_states.tsv");
+		ZUL::sendMessage("Reading 'wall_fluxes.tsv'.\n", ZUL::Progress, FUNC_ID, 1);
+		wallFluxes.read(resultDir + "/wall_fluxes.tsv");
+
+		// columns: time, inside surface, mean, outside surface temperature of the first component
+		requireColumns(wallStates, "wall_states.tsv", 4);
+		// columns: time, inside surface, outside convective, outside radiative flux
+		requireColumns(wallFluxes, "wall_fluxes.tsv", 3);
+
+		// declared in this order so that they close in the reverse one: flux, outside, inside
+		Strata inside;
+		Strata outside;
+		Strata flux;
+
+		setCommonHeader(inside, projectFile, resultDir, "SurfaceTemperatureInside.kqr");
+		setSurfaceTemperatureHeader(inside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureInside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		setCommonHeader(outside, projectFile, resultDir, "SurfaceTemperatureOutside.kqr");
+		setSurfaceTemperatureHeader(outside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+
+		inside.writeHeader();
+		outside.writeHeader();
+		for (const std::vector<double> & row : wallStates.m_rows) {
+			const double t = secondsOf(row[0]);
+			inside.appendData(t, &row[1]);
+			outside.appendData(t, &row[3]);
+		}
+
+		setCommonHeader(flux, projectFile, resultDir, "HeatFluxDensityOutside.kqr");
+		flux.m_type = Strata::T_FLUX;
+		flux.m_quantity = "Heat flux density (convection)";
+		flux.m_quantityKeyword = "HeatFlux";
+		flux.m_valueUnit = "W/m2";
+		ZUL::sendMessage("Writing 'HeatFluxDensityOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		flux.writeHeader();
+		for (const std::vector<double> & row : wallFluxes.m_rows)
+			flux.appendData(secondsOf(row[0]), &row[2]);
+	}
+	catch (ZUL::Exception & ex) {
+		ex.reportErrors();
+		return 1;
+	}
+	catch (std::exception & ex) {
+		ZUL::sendMessage(ex.what(), ZUL::Error, FUNC_ID, -1);
+		return 1;
+	}
+	return 0;
+}

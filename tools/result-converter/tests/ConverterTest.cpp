@@ -1,0 +1,197 @@
+// Tests of the WendoraResultConverter program: command line, conversion of hand-made result
+// tables, and the failures that end with exit code 1.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct RunResult {
+	int			exitCode;
+	std::string	out;	// standard output
+	std::string	err;	// standard error
+};
+
+RunResult runConverter(const QStringList & args) {
+	QProcess p;
+	p.start(CONVERTER_EXE, args);
+	p.waitForFinished(60000);
+	return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+			 p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString() };
+}
+
+std::string fileContent(const QString & fname) {
+	std::ifstream in(fname.toStdString(), std::ios_base::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/*! The lines of a text file. */
+std::vector<std::string> lines(const QString & fname) {
+	std::vector<std::string> result;
+	std::ifstream in(fname.toStdString());
+	std::string line;
+	while (std::getline(in, line))
+		result.push_back(line);
+	return result;
+}
+
+/*! A project "<tmp>/proj.rmxml" whose run directory holds copies of the hand-made tables. */
+class ConverterTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_dir.isValid());
+		m_project = m_dir.path() + "/proj.rmxml";
+		m_results = m_dir.path() + "/proj/results";
+		ASSERT_TRUE(QDir().mkpath(m_results));
+		for (const char * name : { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" })
+			ASSERT_TRUE(QFile::copy(QString(TEST_DATA_DIR) + "/run/results/" + name, m_results + "/" + name));
+	}
+
+	QTemporaryDir	m_dir;
+	QString			m_project;
+	QString			m_results;
+};
+
+const char * const SYNTAX = "Syntax: <application> [flags] [options] arg1 arg2 ...\n";
+
+} // namespace
+
+
+TEST(ConverterCommandLine, HelpPages) {
+	// without project: help on the error stream, failure
+	RunResult r = runConverter({});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err.find(SYNTAX), 0u);
+	EXPECT_EQ(r.out, "");
+
+	// help with a project: help on standard output before any table is read
+	r = runConverter({ "--help", "/nonexistent/proj.rmxml" });
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out.find(SYNTAX), 0u);
+	EXPECT_EQ(r.out.find("Reading"), std::string::npos);
+
+	r = runConverter({ "--man-page", "/nonexistent/proj.rmxml" });
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out.find(".TH "), 0u);
+}
+
+
+TEST_F(ConverterTest, WritesThreeSurfaceFiles) {
+	RunResult r = runConverter({ m_project, "--config=surface" });
+	ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+	const std::string progress =
+			"Reading 'states.tsv'.\n"
+			"Reading 'wall_states.tsv'.\n"
+			"Reading 'wall_fluxes.tsv'.\n"
+			"Writing 'SurfaceTemperatureInside.kqr'.\n"
+			"Writing 'SurfaceTemperatureOutside.kqr'.\n"
+			"Writing 'HeatFluxDensityOutside.kqr'.\n";
+	EXPECT_EQ(r.out, progress);
+
+	struct Expected {
+		const char * file;
+		const char * type;
+		const char * quantity;
+		const char * keyword;
+		const char * unit;
+		std::vector<std::string> records;
+	};
+	// times 0, 1/24, 0.5 and 1 day; values from wall_states.tsv columns 1 and 3 and
+	// wall_fluxes.tsv column 2
+	const Expected expected[] = {
+		{ "SurfaceTemperatureInside.kqr", "FIELD", "Surface temperature", "Temperature", "C",
+		  { "0            \t19.5           \t", "0.0416667    \t19.6           \t",
+			"0.5          \t21.125         \t", "1            \t20.75          \t" } },
+		{ "SurfaceTemperatureOutside.kqr", "FIELD", "Surface temperature", "Temperature", "C",
+		  { "0            \t10.25          \t", "0.0416667    \t9.75           \t",
+			"0.5          \t18.5           \t", "1            \t11             \t" } },
+		{ "HeatFluxDensityOutside.kqr", "FLUX", "Heat flux density (convection)", "HeatFlux", "W/m2",
+		  { "0            \t-12.75         \t", "0.0416667    \t-11.5          \t",
+			"0.5          \t42.125         \t", "1            \t-9             \t" } },
+	};
+	for (const Expected & e : expected) {
+		SCOPED_TRACE(e.file);
+		const std::vector<std::string> l = lines(m_results + "/" + e.file);
+		ASSERT_EQ(l.size(), 15u + e.records.size());
+		EXPECT_EQ(l[0], "KQRARLZ! 007.000");
+		EXPECT_EQ(l[1], std::string("TYPE          = ") + e.type);
+		EXPECT_EQ(l[2], "PROJECT_FILE  = " + m_project.toStdString());
+		EXPECT_EQ(l[3].find("CREATED       = "), 0u);
+		EXPECT_EQ(l[4], "GEO_FILE      = ");
+		EXPECT_EQ(l[5], "GEO_FILE_HASH = 0");
+		EXPECT_EQ(l[6], std::string("QUANTITY      = ") + e.quantity);
+		EXPECT_EQ(l[7], std::string("QUANTITY_KW   = ") + e.keyword);
+		EXPECT_EQ(l[8], "SPACE_TYPE    = SINGLE");
+		EXPECT_EQ(l[9], "TIME_TYPE     = NONE");
+		EXPECT_EQ(l[10], std::string("VALUE_UNIT    = ") + e.unit);
+		EXPECT_EQ(l[11], "TIME_UNIT     = d");
+		EXPECT_EQ(l[12], "START_YEAR    = 2000");
+		EXPECT_EQ(l[13], "INDICES       = 1 ");
+		EXPECT_EQ(l[14], "");
+		EXPECT_EQ(std::vector<std::string>(l.begin() + 15, l.end()), e.records);
+	}
+}
+
+
+TEST_F(ConverterTest, MissingStatesTableFailsBeforeWriting) {
+	ASSERT_TRUE(QFile::remove(m_results + "/states.tsv"));
+	RunResult r = runConverter({ m_project });
+	EXPECT_EQ(r.exitCode, 1);
+	const std::string all = r.out + r.err;
+	EXPECT_NE(all.find("File doesn't exist or cannot open/access file.\n"), std::string::npos) << all;
+	EXPECT_NE(all.find("Error reading file '" + m_results.toStdString() + "/states.tsv'.\n"), std::string::npos) << all;
+	EXPECT_EQ(QDir(m_results).entryList({ "*.kqr" }), QStringList());
+}
+
+
+TEST_F(ConverterTest, BrokenWallTableFails) {
+	struct Case { const char * content; const char * error; };
+	const Case cases[] = {
+		{ "Time [d]\ta\tb\tc\n0\t1\t2\t3\n0.5\t1\t2\n",		"Error reading value in columnr 3 in line #3." },
+		{ "Time [d]\ta\tb\tc\n0\t1\t2\t3\n\n1\t1\t2\t3\n",	"Error reading value in columnr 0 in line #3." },
+		{ "Time [d]\ta\tb\n0\t1\t2\n",						"Table 'wall_states.tsv' has 3 columns, but at least 4 are needed." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.content);
+		{
+			std::ofstream out((m_results + "/wall_states.tsv").toStdString(), std::ios_base::binary);
+			out << c.content;
+		}
+		RunResult r = runConverter({ m_project });
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find(c.error), std::string::npos) << r.out << r.err;
+		EXPECT_EQ(QDir(m_results).entryList({ "*.kqr" }), QStringList());
+	}
+}
+
+
+TEST_F(ConverterTest, FailedFluxFileLeavesTemperatureFilesComplete) {
+	// a directory in the place of the heat flux file cannot be opened for writing
+	ASSERT_TRUE(QDir().mkpath(m_results + "/HeatFluxDensityOutside.kqr"));
+	RunResult r = runConverter({ m_project });
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_NE((r.out + r.err).find("Couldn't open output file '" + m_results.toStdString()
+									+ "/HeatFluxDensityOutside.kqr'."), std::string::npos) << r.out << r.err;
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureInside.kqr").size(), 19u);
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureOutside.kqr").size(), 19u);
+}
+
+
+TEST(ConverterCommandLine, ProjectWithoutFileName) {
+	for (const char * project : { "", "/" }) {
+		SCOPED_TRACE(project);
+		RunResult r = runConverter({ project });
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find("Cannot derive the result directory from the project file"), std::string::npos)
+				<< r.out << r.err;
+	}
+}
