@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,6 @@ RunResult runConverter(const QStringList & args) {
 	p.waitForFinished(60000);
 	return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
 			 p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString() };
-}
-
-std::string fileContent(const QString & fname) {
-	std::ifstream in(fname.toStdString(), std::ios_base::binary);
-	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 /*! The lines of a text file. */
