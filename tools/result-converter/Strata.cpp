@@ -9,6 +9,7 @@
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 #include "ZUL_FileStreams.h"
+#include "ZUL_Unit.h"
 #include "ZUL_UnitList.h"
 
 namespace {
