@@ -1,0 +1,8 @@
+#include "MERIDO_IntegratorInterface.h"
+
+namespace MERIDO {
+
+IntegratorInterface::~IntegratorInterface() {
+}
+
+} // namespace MERIDO

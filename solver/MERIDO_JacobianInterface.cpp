@@ -1,0 +1,8 @@
+#include "MERIDO_JacobianInterface.h"
+
+namespace MERIDO {
+
+JacobianInterface::~JacobianInterface() {
+}
+
+} // namespace MERIDO

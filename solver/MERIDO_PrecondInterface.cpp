@@ -1,0 +1,8 @@
+#include "MERIDO_PrecondInterface.h"
+
+namespace MERIDO {
+
+PrecondInterface::~PrecondInterface() {
+}
+
+} // namespace MERIDO
