@@ -1,0 +1,111 @@
+// Shared helpers of the climate library tests: fixture paths, scratch files, full-year files
+// expanded from real excerpts, and access to exception message stacks.
+#ifndef MTR_TestHelpersH
+#define MTR_TestHelpersH
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "ZUL_Exception.h"
+
+namespace MTRTest {
+
+inline std::string dataFile(const std::string & name) {
+	return std::string(TEST_DATA_DIR) + "/" + name;
+}
+
+/*! A scratch directory of the running test, emptied on first use. */
+inline std::string scratchDir() {
+	const ::testing::TestInfo * info = ::testing::UnitTest::GetInstance()->current_test_info();
+	std::string name = std::string("MTRTests_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid());
+	std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+	static std::string created;
+	if (created != dir.string()) {
+		std::filesystem::remove_all(dir);
+		std::filesystem::create_directories(dir);
+		created = dir.string();
+	}
+	return dir.string();
+}
+
+inline std::string scratchFile(const std::string & name) {
+	return scratchDir() + "/" + name;
+}
+
+inline std::vector<std::string> readLines(const std::string & fname) {
+	std::ifstream in(fname, std::ios_base::binary);
+	std::vector<std::string> lines;
+	std::string line;
+	while (std::getline(in, line))
+		lines.push_back(line);
+	return lines;
+}
+
+/*! Writes lines, each ended by lineEnd. */
+inline std::string writeLines(const std::string & fname, const std::vector<std::string> & lines,
+							  const std::string & lineEnd = "\n")
+{
+	std::ofstream out(fname, std::ios_base::binary);
+	for (const std::string & l : lines)
+		out << l << lineEnd;
+	return fname;
+}
+
+/*! Hour index of 21 June 00:00-01:00 in a 365-day year. */
+const unsigned int JUNE21 = 171 * 24;
+
+/*! Header and 8760 data lines of a full year made from an excerpt with headerLines header lines,
+	then 24 lines of 1 January and 24 lines of 21 June. The real lines stay at their hours;
+	every other hour repeats the 1 January line of the same hour of day. Lines keep their
+	own line ends (the excerpt's CRLF survives). */
+inline std::vector<std::string> expandedYear(const std::string & excerpt, unsigned int headerLines) {
+	std::vector<std::string> lines = readLines(dataFile(excerpt));
+	EXPECT_EQ(lines.size(), headerLines + 48u);
+	std::vector<std::string> res(lines.begin(), lines.begin() + headerLines);
+	for (unsigned int h = 0; h < 8760; ++h) {
+		if (h >= JUNE21 && h < JUNE21 + 24)
+			res.push_back(lines[headerLines + 24 + h - JUNE21]);
+		else
+			res.push_back(lines[headerLines + h % 24]);
+	}
+	return res;
+}
+
+/*! The message texts of an exception, oldest (innermost) first. */
+inline std::vector<std::string> messages(const ZUL::Exception & ex) {
+	std::vector<std::string> res;
+	std::string stack = ex.messageStack();
+	size_t pos = 0;
+	for (;;) {
+		size_t next = stack.find(" \n", pos);
+		res.push_back(stack.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
+		if (next == std::string::npos)
+			break;
+		pos = next + 2;
+	}
+	return res;
+}
+
+} // namespace MTRTest
+
+/*! Runs a statement that must throw ZUL::Exception and checks its message stack
+	(innermost first) against the expected texts. */
+#define EXPECT_MESSAGES(statement, ...) \
+	do { \
+		try { \
+			statement; \
+			ADD_FAILURE() << "no exception from " #statement; \
+		} \
+		catch (ZUL::Exception & ex_) { \
+			EXPECT_EQ(MTRTest::messages(ex_), (std::vector<std::string>{ __VA_ARGS__ })); \
+		} \
+	} while (false)
+
+#endif // MTR_TestHelpersH
