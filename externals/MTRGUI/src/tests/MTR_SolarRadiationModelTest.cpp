@@ -45,10 +45,13 @@ TEST(SolarRadiationModel, solarNoonElevation) {
 		SolarRadiationModel model = site(c.latitude, 0, 0);
 		model.updateSunPosition(hours(c.day, 12));
 		EXPECT_NEAR(model.m_altitude / DEG, c.elevation, 0.5) << c.latitude << " " << c.day;
-		if (c.latitude > 1) // north of the tropics the noon sun stands in the south
+		// north of the tropics the noon sun stands in the south, far south of them in the north
+		if (c.latitude > 1) {
 			EXPECT_NEAR(model.m_azimuth / DEG, 180, 1e-6);
-		else if (c.latitude < -1)
+		}
+		else if (c.latitude < -1) {
 			EXPECT_NEAR(std::fmod(model.m_azimuth / DEG + 360, 360), 0, 1e-6);
+		}
 	}
 }
 
