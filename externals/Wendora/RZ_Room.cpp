@@ -1,0 +1,259 @@
+#include "RZ_Room.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "ZUL_Exception.h"
+
+#include "RZ_Constants.h"
+#include "RZ_Database.h"
+#include "RZ_XMLUtils.h"
+
+namespace RZ {
+
+namespace {
+	const char* const PROJECT_ROOT = "WendoraProject";
+}
+
+
+Room::Room() :
+	m_twoYearRun(false),
+	m_enableMoistureBalance(false),
+	m_enableMoistureBalanceAux(false),
+	m_fmuConnectorFlags(0),
+	m_outputInterval(3600),
+	m_floorArea(20),
+	m_roomHeight(2.7),
+	m_additionalMass(0),
+	m_additionalMassHeatCapacity(1000),
+	m_albedo(0.2),
+	m_usePerezModel(false),
+	m_initialTemperature(20),
+	m_initialRelativeHumidity(0.5),
+	m_convectiveFractionInternalLoads(0.5),
+	m_convectiveFractionSolarLoads(0.1),
+	m_overtemperatureLimit(26)
+{
+}
+
+
+void Room::writeXML(QXmlStreamWriter& writer, const Database* db) const {
+	writer.setAutoFormatting(true);
+	writer.setAutoFormattingIndent(-1);
+	writer.writeStartDocument();
+	writer.writeStartElement(QLatin1String(PROJECT_ROOT));
+	writer.writeAttribute(QStringLiteral("version"),
+						  QStringLiteral("%1.%2").arg(PROJECT_FILE_VERSION_MAJOR).arg(PROJECT_FILE_VERSION_MINOR));
+	writer.writeAttribute(QStringLiteral("program"), QStringLiteral("%1 %2").arg(QLatin1String(PROGRAM_NAME), QLatin1String(LONG_VERSION)));
+
+	writer.writeStartElement(QStringLiteral("Room"));
+	XML::writeString(writer, "ClimateDataFilePath", m_climateDataFilePath);
+	XML::writeBool(writer, "TwoYearRun", m_twoYearRun);
+	XML::writeBool(writer, "EnableMoistureBalance", m_enableMoistureBalance);
+	XML::writeBool(writer, "EnableMoistureBalanceAux", m_enableMoistureBalanceAux);
+	XML::writeInt(writer, "FmuConnectorFlags", m_fmuConnectorFlags);
+	XML::writeDouble(writer, "OutputInterval", m_outputInterval);
+	XML::writeDouble(writer, "FloorArea", m_floorArea);
+	XML::writeDouble(writer, "RoomHeight", m_roomHeight);
+	XML::writeDouble(writer, "AdditionalMass", m_additionalMass);
+	XML::writeDouble(writer, "AdditionalMassHeatCapacity", m_additionalMassHeatCapacity);
+	XML::writeDouble(writer, "Albedo", m_albedo);
+	XML::writeBool(writer, "UsePerezModel", m_usePerezModel);
+	XML::writeDouble(writer, "InitialTemperature", m_initialTemperature);
+	XML::writeDouble(writer, "InitialRelativeHumidity", m_initialRelativeHumidity);
+	XML::writeDouble(writer, "ConvectiveFractionInternalLoads", m_convectiveFractionInternalLoads);
+	XML::writeDouble(writer, "ConvectiveFractionSolarLoads", m_convectiveFractionSolarLoads);
+	XML::writeDouble(writer, "OvertemperatureLimit", m_overtemperatureLimit);
+	m_heatingModel.writeXML(writer);
+	m_coolingModel.writeXML(writer);
+	m_innerLoadsModel.writeXML(writer);
+	m_moistureLoadModel.writeXML(writer);
+	m_naturalVentilationModel.writeXML(writer);
+	m_mechanicalVentilationModel.writeXML(writer);
+	m_shadingControlModel.writeXML(writer);
+	m_din4108_2Assessment.writeXML(writer);
+	m_projectInformation.writeXML(writer);
+	writer.writeStartElement(QStringLiteral("Constructions"));
+	for (const RoomConstruction& c : m_constructions)
+		c.writeXML(writer);
+	writer.writeEndElement();
+	writer.writeEndElement(); // Room
+
+	if (db != nullptr)
+		db->writeProjectItems(writer, *this);
+
+	writer.writeEndElement(); // root
+	writer.writeEndDocument();
+}
+
+
+/*! Reads the "Room" element into room. */
+static void readRoomElement(QXmlStreamReader& reader, Room& r) {
+	while (reader.readNextStartElement()) {
+		const QString n = reader.name().toString();
+		if (n == QLatin1String("ClimateDataFilePath"))					r.m_climateDataFilePath = XML::readString(reader);
+		else if (n == QLatin1String("TwoYearRun"))						r.m_twoYearRun = XML::readBool(reader);
+		else if (n == QLatin1String("EnableMoistureBalance"))			r.m_enableMoistureBalance = XML::readBool(reader);
+		else if (n == QLatin1String("EnableMoistureBalanceAux"))		r.m_enableMoistureBalanceAux = XML::readBool(reader);
+		else if (n == QLatin1String("FmuConnectorFlags"))				r.m_fmuConnectorFlags = XML::readInt(reader);
+		else if (n == QLatin1String("OutputInterval"))					r.m_outputInterval = XML::readDouble(reader);
+		else if (n == QLatin1String("FloorArea"))						r.m_floorArea = XML::readDouble(reader);
+		else if (n == QLatin1String("RoomHeight"))						r.m_roomHeight = XML::readDouble(reader);
+		else if (n == QLatin1String("AdditionalMass"))					r.m_additionalMass = XML::readDouble(reader);
+		else if (n == QLatin1String("AdditionalMassHeatCapacity"))		r.m_additionalMassHeatCapacity = XML::readDouble(reader);
+		else if (n == QLatin1String("Albedo"))							r.m_albedo = XML::readDouble(reader);
+		else if (n == QLatin1String("UsePerezModel"))					r.m_usePerezModel = XML::readBool(reader);
+		else if (n == QLatin1String("InitialTemperature"))				r.m_initialTemperature = XML::readDouble(reader);
+		else if (n == QLatin1String("InitialRelativeHumidity"))			r.m_initialRelativeHumidity = XML::readDouble(reader);
+		else if (n == QLatin1String("ConvectiveFractionInternalLoads"))	r.m_convectiveFractionInternalLoads = XML::readDouble(reader);
+		else if (n == QLatin1String("ConvectiveFractionSolarLoads"))	r.m_convectiveFractionSolarLoads = XML::readDouble(reader);
+		else if (n == QLatin1String("OvertemperatureLimit"))			r.m_overtemperatureLimit = XML::readDouble(reader);
+		else if (n == QLatin1String("HeatingModel"))					r.m_heatingModel.readXML(reader);
+		else if (n == QLatin1String("CoolingModel"))					r.m_coolingModel.readXML(reader);
+		else if (n == QLatin1String("InnerLoadsModel"))					r.m_innerLoadsModel.readXML(reader);
+		else if (n == QLatin1String("MoistureLoadModel"))				r.m_moistureLoadModel.readXML(reader);
+		else if (n == QLatin1String("NaturalVentilationModel"))			r.m_naturalVentilationModel.readXML(reader);
+		else if (n == QLatin1String("MechanicalVentilationModel"))		r.m_mechanicalVentilationModel.readXML(reader);
+		else if (n == QLatin1String("ShadingControlModel"))				r.m_shadingControlModel.readXML(reader);
+		else if (n == QLatin1String("DIN4108_2Assessment"))				r.m_din4108_2Assessment.readXML(reader);
+		else if (n == QLatin1String("ProjectInformation"))				r.m_projectInformation.readXML(reader);
+		else if (n == QLatin1String("Constructions")) {
+			while (reader.readNextStartElement()) {
+				if (reader.name() == QLatin1String("RoomConstruction")) {
+					r.m_constructions.emplace_back();
+					r.m_constructions.back().readXML(reader);
+				}
+				else
+					XML::skipUnknownElement(reader);
+			}
+		}
+		else XML::skipUnknownElement(reader);
+	}
+}
+
+
+void Room::readXML(QXmlStreamReader& reader, Database& db) {
+	const char* const FUNC_ID = "[Room::readXML]";
+	try {
+		// read into a fresh room and fresh item lists, so a failure changes neither this room nor db
+		Room r;
+		Database::ProjectItems items;
+		bool haveRoom = false;
+		if (!reader.readNextStartElement()) {
+			XML::checkReader(reader, FUNC_ID);
+			throw ZUL::Exception("Missing root element 'WendoraProject' (empty file?).", FUNC_ID);
+		}
+		if (reader.name() != QLatin1String(PROJECT_ROOT))
+			XML::throwError(reader, QStringLiteral("Not a project file: root element must be '%1'").arg(QLatin1String(PROJECT_ROOT)), FUNC_ID);
+
+		const QString version = reader.attributes().value(QStringLiteral("version")).toString();
+		const int dot = version.indexOf(QLatin1Char('.'));
+		bool ok = false;
+		const int major = version.left(dot < 0 ? version.size() : dot).toInt(&ok);
+		if (!ok)
+			XML::throwError(reader, QStringLiteral("Missing or malformed format version '%1'").arg(version), FUNC_ID);
+		if (major > PROJECT_FILE_VERSION_MAJOR)
+			XML::throwError(reader, QStringLiteral("Project file format version %1 is newer than the supported version %2.%3")
+							.arg(version).arg(PROJECT_FILE_VERSION_MAJOR).arg(PROJECT_FILE_VERSION_MINOR), FUNC_ID);
+
+		while (reader.readNextStartElement()) {
+			const QString n = reader.name().toString();
+			if (n == QLatin1String("Room")) {
+				readRoomElement(reader, r);
+				haveRoom = true;
+			}
+			else if (n == QLatin1String("EmbeddedDatabase"))
+				Database::readProjectItems(reader, items);
+			else
+				XML::skipUnknownElement(reader);
+		}
+		XML::checkReader(reader, FUNC_ID);
+		if (!haveRoom)
+			throw ZUL::Exception("Project file holds no element 'Room'.", FUNC_ID);
+
+		// a project saved by another tool may lack structural shading records: keep both lists equal
+		if (r.m_shadingControlModel.m_structuralShading.size() != r.m_constructions.size())
+			r.m_shadingControlModel.m_structuralShading.resize(r.m_constructions.size());
+
+		// now the file is read completely: merge the embedded items and renumber references
+		std::map<unsigned int, unsigned int> conMap, winMap, shadMap;
+		db.mergeProjectItems(items, conMap, winMap, shadMap);
+		for (RoomConstruction& c : r.m_constructions) {
+			auto it = conMap.find(c.m_constructionTypeId);
+			if (it != conMap.end())
+				c.m_constructionTypeId = it->second;
+			it = winMap.find(c.m_windowTypeId);
+			if (it != winMap.end())
+				c.m_windowTypeId = it->second;
+			it = shadMap.find(c.m_shadingTypeId);
+			if (it != shadMap.end())
+				c.m_shadingTypeId = it->second;
+		}
+		r.m_projectFile = m_projectFile;
+		*this = r;
+	}
+	catch (ZUL::Exception& ex) {
+		throw ZUL::Exception(ex, "Error reading project.", FUNC_ID);
+	}
+}
+
+
+void Room::readFromFile(const QString& fileName, Database& db) {
+	const char* const FUNC_ID = "[Room::readFromFile]";
+	QFile f(fileName);
+	if (!f.open(QIODevice::ReadOnly))
+		throw ZUL::Exception(QStringLiteral("Couldn't open file '%1' for reading.").arg(fileName).toStdString(), FUNC_ID);
+	QXmlStreamReader reader(&f);
+	try {
+		readXML(reader, db);
+	}
+	catch (ZUL::Exception& ex) {
+		throw ZUL::Exception(ex, QStringLiteral("Error reading project file '%1'.").arg(fileName).toStdString(), FUNC_ID);
+	}
+	m_projectFile = fileName;
+}
+
+
+void Room::writeToFile(const QString& fileName, const Database* db) {
+	const char* const FUNC_ID = "[Room::writeToFile]";
+	// QSaveFile writes to a temporary file beside the target and renames it over the target on commit
+	QSaveFile f(fileName);
+	if (!f.open(QIODevice::WriteOnly))
+		throw ZUL::Exception(QStringLiteral("Couldn't open file '%1' for writing.").arg(fileName).toStdString(), FUNC_ID);
+	QXmlStreamWriter writer(&f);
+	writeXML(writer, db);
+	if (writer.hasError()) {
+		f.cancelWriting();
+		throw ZUL::Exception(QStringLiteral("Error writing project file '%1'; the previous file is unchanged.").arg(fileName).toStdString(), FUNC_ID);
+	}
+	if (!f.commit())
+		throw ZUL::Exception(QStringLiteral("Error writing project file '%1' (%2); the previous file is unchanged.")
+							 .arg(fileName, f.errorString()).toStdString(), FUNC_ID);
+	m_projectFile = fileName;
+}
+
+
+bool Room::operator==(const Room& o) const {
+	return m_climateDataFilePath == o.m_climateDataFilePath && m_twoYearRun == o.m_twoYearRun
+			&& m_enableMoistureBalance == o.m_enableMoistureBalance
+			&& m_enableMoistureBalanceAux == o.m_enableMoistureBalanceAux
+			&& m_fmuConnectorFlags == o.m_fmuConnectorFlags && m_outputInterval == o.m_outputInterval
+			&& m_floorArea == o.m_floorArea && m_roomHeight == o.m_roomHeight
+			&& m_additionalMass == o.m_additionalMass && m_additionalMassHeatCapacity == o.m_additionalMassHeatCapacity
+			&& m_albedo == o.m_albedo && m_usePerezModel == o.m_usePerezModel
+			&& m_initialTemperature == o.m_initialTemperature && m_initialRelativeHumidity == o.m_initialRelativeHumidity
+			&& m_convectiveFractionInternalLoads == o.m_convectiveFractionInternalLoads
+			&& m_convectiveFractionSolarLoads == o.m_convectiveFractionSolarLoads
+			&& m_overtemperatureLimit == o.m_overtemperatureLimit
+			&& m_heatingModel == o.m_heatingModel && m_coolingModel == o.m_coolingModel
+			&& m_innerLoadsModel == o.m_innerLoadsModel && m_moistureLoadModel == o.m_moistureLoadModel
+			&& m_naturalVentilationModel == o.m_naturalVentilationModel
+			&& m_mechanicalVentilationModel == o.m_mechanicalVentilationModel
+			&& m_shadingControlModel == o.m_shadingControlModel
+			&& m_din4108_2Assessment == o.m_din4108_2Assessment
+			&& m_projectInformation == o.m_projectInformation && m_constructions == o.m_constructions;
+}
+
+} // namespace RZ
