@@ -235,6 +235,149 @@ void Room::writeToFile(const QString& fileName, const Database* db) {
 }
 
 
+void Room::setTestData() {
+	// a corner office on an upper floor: south facade with a large window under a balcony slab,
+	// west facade with a smaller window beside a wall fin, neighbouring rooms on the other sides
+	Room r;
+	r.m_projectFile = m_projectFile;
+	r.m_climateDataFilePath = QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb");
+	r.m_floorArea = 20;			// 5 m x 4 m
+	r.m_roomHeight = 3;
+	r.m_additionalMass = 500;	// furniture
+	r.m_additionalMassHeatCapacity = 1500;
+	r.m_albedo = 0.2;
+	r.m_initialTemperature = 20;
+	r.m_initialRelativeHumidity = 0.5;
+	r.m_convectiveFractionInternalLoads = 0.5;
+	r.m_convectiveFractionSolarLoads = 0.1;
+	r.m_overtemperatureLimit = 26;
+
+	r.m_projectInformation.m_projectName = QStringLiteral("Example office with south and west windows");
+	r.m_projectInformation.m_constructionId = QStringLiteral("Variant 1: external venetian blinds");
+	r.m_projectInformation.m_user = QStringLiteral("Wendora");
+	r.m_projectInformation.m_company = QStringLiteral("Wendora example projects");
+	r.m_projectInformation.m_description = QStringLiteral("<p>Corner office on an upper floor in Potsdam: south facade with "
+		"a 6 m&sup2; window below a balcony slab, west facade with a 2.4 m&sup2; window beside a wall fin, "
+		"external venetian blinds controlled by the solar radiation.</p>");
+	r.m_projectInformation.m_location = QStringLiteral("Potsdam, Germany");
+
+	// office use: weekdays 08:00-18:00 with a lunch break, empty at weekends
+	std::vector<double> persons(24, 0.0), personsWeekend(24, 0.0), equipment(24, 1.0), equipmentWeekend(24, 1.0);
+	for (int h = 8; h < 18; ++h) {
+		persons[static_cast<size_t>(h)] = (h == 12) ? 1 : 2;
+		equipment[static_cast<size_t>(h)] = 10;
+	}
+	auto weekly = [](Schedule& sched, double constant, const std::vector<double>& weekday, const std::vector<double>& weekend) {
+		sched.m_type = Schedule::ST_DailyCycleWeekdayWeekend;
+		sched.m_constantValue = constant;
+		sched.setAllCycles(weekday);
+		sched.m_weekendCycle = weekend;
+	};
+	weekly(r.m_innerLoadsModel.m_occupancySchedule, 2, persons, personsWeekend);
+	weekly(r.m_innerLoadsModel.m_equipmentLoadSchedule, 5, equipment, equipmentWeekend);
+	r.m_innerLoadsModel.m_heatPerPerson = 80;
+	r.m_moistureLoadModel.m_moistureLoadSchedule = Schedule(0);
+
+	// heating with night set-back, no cooling
+	r.m_heatingModel.m_type = HeatingModel::HT_Thermostat;
+	r.m_heatingModel.m_maxPower = 1500;
+	std::vector<double> heatCycle(24, 17.0);
+	for (int h = 6; h < 19; ++h)
+		heatCycle[static_cast<size_t>(h)] = 20;
+	weekly(r.m_heatingModel.m_setPointSchedule, 20, heatCycle, std::vector<double>(24, 17.0));
+	r.m_coolingModel.m_type = CoolingModel::CT_None;
+
+	// window ventilation during office hours, increased ventilation when warm (commercial defaults)
+	NaturalVentilationModel& nv = r.m_naturalVentilationModel;
+	nv.m_type = NaturalVentilationModel::NVT_UsageTime;
+	nv.m_baseVentilationRate = 4.0 / r.m_roomHeight;
+	nv.m_baseVentilationRateNight = 0.24;
+	nv.m_dayMinRoomTemperature = 23;
+	nv.m_dayTemperatureDifference = 0;
+	nv.m_nightSetPointTemperature = 23;
+	nv.m_nightTemperatureDifference = 0;
+	nv.m_occupancyStart = QTime(7, 0);
+	nv.m_occupancyEnd = QTime(18, 0);
+	std::vector<double> airChange(24, 5.0);
+	for (int h = 7; h < 18; ++h)
+		airChange[static_cast<size_t>(h)] = 3;
+	nv.m_airChangeSchedule.m_type = Schedule::ST_DailyCycleWeekdayWeekend;
+	nv.m_airChangeSchedule.m_constantValue = 0.5;
+	nv.m_airChangeSchedule.setAllCycles(airChange);
+	r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_None;
+
+	// movable shading: external venetian blinds closed above the radiation limits
+	r.m_shadingControlModel.m_type = ShadingControlModel::SCT_IntensityControlled;
+	r.m_shadingControlModel.m_shadingSchedule = Schedule(1);
+
+	r.m_din4108_2Assessment.m_calculationMode = DIN4108_2Assessment::CM_UserDefined;
+	r.m_din4108_2Assessment.m_active = false;
+	r.m_din4108_2Assessment.m_summerClimateRegion = DIN4108_2Assessment::SCR_B;
+	r.m_din4108_2Assessment.m_residential = false;
+	r.m_din4108_2Assessment.m_maxHeatingLoad = 1500;
+
+	// components (built-in database ids), outside layer first
+	const unsigned int EXTERNAL_WALL_ETICS = 1001;
+	const unsigned int INNER_WALL_SANDLIME = 1010;
+	const unsigned int INNER_WALL_DRYWALL = 1011;
+	const unsigned int INNER_FLOOR = 1012;
+	const unsigned int CEILING = 1013;
+	const unsigned int WINDOW_DOUBLE_LOWE = 2003;
+	const unsigned int EXTERNAL_VENETIAN_BLIND = 3001;
+	struct Component {
+		unsigned int construction; int kind; double orientation, inclination;
+		unsigned int window; double windowArea; unsigned int shading; double grossArea;
+	};
+	const Component components[] = {
+		{ EXTERNAL_WALL_ETICS, RoomConstruction::RCT_Outside, 180, 90, WINDOW_DOUBLE_LOWE, 6.0, EXTERNAL_VENETIAN_BLIND, 15 },
+		{ EXTERNAL_WALL_ETICS, RoomConstruction::RCT_Outside, 270, 90, WINDOW_DOUBLE_LOWE, 2.4, EXTERNAL_VENETIAN_BLIND, 12 },
+		{ INNER_WALL_SANDLIME, RoomConstruction::RCT_Inside, 90, 90, 0, 0, 0, 12 },
+		{ INNER_WALL_DRYWALL, RoomConstruction::RCT_Inside, 0, 90, 0, 0, 0, 15 },
+		{ INNER_FLOOR, RoomConstruction::RCT_Inside, 0, 180, 0, 0, 0, 20 },
+		{ CEILING, RoomConstruction::RCT_Inside, 0, 0, 0, 0, 0, 20 }
+	};
+	for (const Component& comp : components) {
+		RoomConstruction c;
+		c.m_constructionTypeId = comp.construction;
+		c.m_kind = comp.kind;
+		c.m_orientation = comp.orientation;
+		c.m_inclination = comp.inclination;
+		c.m_windowTypeId = comp.window;
+		c.m_windowArea = comp.windowArea;
+		c.m_shadingTypeId = comp.shading;
+		c.m_absorptionCoefficient = 0.6;
+		c.m_rse = comp.kind == RoomConstruction::RCT_Outside ? 0.04 : 0.13;
+		c.m_rsi = 0.13;
+		c.m_oppositeTemperature = 293.15;
+		c.m_opaqueArea = comp.grossArea - comp.windowArea;
+		c.m_id = static_cast<unsigned int>(r.m_constructions.size());
+		r.m_constructions.push_back(c);
+		StructuralShading s;
+		s.initShadingDevice(c);
+		r.m_shadingControlModel.m_structuralShading.push_back(s);
+	}
+	// balcony slab above the south window (3 m x 2 m window), wall fin left of the west window
+	StructuralShading& south = r.m_shadingControlModel.m_structuralShading[0];
+	south.m_windowHeight = 2.0;
+	south.m_hasOverhang = true;
+	south.m_overhangWidth = 1.2;
+	south.m_overhangLength = 5.0;
+	south.m_overhangOffset = 0;
+	south.m_overhangDistance = 0.5;
+	StructuralShading& west = r.m_shadingControlModel.m_structuralShading[1];
+	west.m_windowHeight = 2.0;
+	west.m_hasFinA = true;
+	west.m_finAWidth = 0.8;
+	west.m_finAHeight = 3.0;
+	west.m_finAOffset = 0;
+	west.m_finADistance = 0.3;
+	r.m_shadingControlModel.m_structuralShadingDescription =
+			QStringLiteral("Balcony slab above the south window, wall fin left of the west window.");
+
+	*this = r;
+}
+
+
 bool Room::operator==(const Room& o) const {
 	return m_climateDataFilePath == o.m_climateDataFilePath && m_twoYearRun == o.m_twoYearRun
 			&& m_enableMoistureBalance == o.m_enableMoistureBalance
