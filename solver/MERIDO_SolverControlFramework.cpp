@@ -158,7 +158,9 @@ void SolverControlFramework::restart(int step) {
 	}
 
 	const unsigned int n = m_model->n();
-	std::vector<double> buffer(n + m_model->serializationSize()/8, 0.0);
+	// records hold n + floor(s/8) doubles; the model may read s bytes, so the buffer is rounded up
+	const std::size_t storedDoubles = n + m_model->serializationSize()/8;
+	std::vector<double> buffer(n + (m_model->serializationSize() + 7)/8, 0.0);
 	const std::string tmpName = restartFile + "tmp";
 	double t = 0;
 	{
@@ -188,7 +190,7 @@ void SolverControlFramework::restart(int step) {
 	catch (ZUL::Exception & ex) {
 		throw ZUL::Exception(ex, "Initialization of Integrator failed.", FUNC_ID);
 	}
-	if (buffer.size() - m_model->n() != m_model->serializationSize()/8)
+	if (storedDoubles - m_model->n() != m_model->serializationSize()/8)
 		throw ZUL::Exception("Invalid data size in restart file. You MUST NOT add/remove outputs with time "
 							 "integration/averaging when restarting!", FUNC_ID);
 	void * modelData = buffer.data() + n;
@@ -358,7 +360,8 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 	out->write(reinterpret_cast<const char *>(&count), sizeof(count));
 	out->write(reinterpret_cast<const char *>(y), static_cast<std::streamsize>(sizeof(double)*n));
 	if (modelDoubles > 0) {
-		std::vector<double> modelData(modelDoubles, 0.0);
+		// room for all s bytes the model writes; the record keeps floor(s/8) doubles of them
+		std::vector<double> modelData((m_model->serializationSize() + 7)/8, 0.0);
 		void * p = modelData.data();
 		m_model->serialize(p);
 		out->write(reinterpret_cast<const char *>(modelData.data()),
