@@ -74,9 +74,7 @@ void ClimateDataLoader::readClimateData(const ZUL::Path & fname, bool headerOnly
 		}
 		else if (string_nocase_equal(ext, "mvb")) {
 			std::ifstream in;
-			if (!ZUL::open_ifstream(in, fname, std::ios_base::binary))
-				throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
-									 .arg(fname.str()), "[ClimateDataLoader::readClimateDataZUL]");
+			openClimateFile(in, fname, std::ios_base::binary, "[ClimateDataLoader::readClimateDataZUL]");
 			readClimateDataZUL(in, headerOnly);
 		}
 		else if (string_nocase_equal(ext, "wac")) {
@@ -286,6 +284,15 @@ bool ClimateDataLoader::checkIncreasingValues(std::string * errorText) const {
 		}
 	}
 	return true;
+}
+
+
+void ClimateDataLoader::openClimateFile(std::ifstream & in, const ZUL::Path & fname, std::ios_base::openmode mode,
+										const char * functionID)
+{
+	if (!ZUL::open_ifstream(in, fname, mode))
+		throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
+							 .arg(fname.str()), functionID);
 }
 
 

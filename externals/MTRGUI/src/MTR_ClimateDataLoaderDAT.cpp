@@ -8,7 +8,6 @@
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
-#include "ZUL_FileStreams.h"
 #include "ZUL_StringUtils.h"
 
 #include "MTR_StringUtils.h"
@@ -93,9 +92,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const ZUL::Path & fname, bool hea
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataBBSRDat]";
 
 	std::ifstream in;
-	if (!ZUL::open_ifstream(in, fname, std::ios_base::in))
-		throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
-							 .arg(fname.str()), FUNC_ID);
+	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
 	try {
 		// lines 2 to 4: easting, northing and elevation, each "<keyword> : <value> <unit>"
 		std::string header[4];

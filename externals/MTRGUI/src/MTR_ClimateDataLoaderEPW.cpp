@@ -5,7 +5,6 @@
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
-#include "ZUL_FileStreams.h"
 #include "ZUL_StringUtils.h"
 
 #include "MTR_StringUtils.h"
@@ -41,9 +40,7 @@ void ClimateDataLoader::readClimateDataEPW(const ZUL::Path & fname, bool headerO
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataEPW]";
 
 	std::ifstream in;
-	if (!ZUL::open_ifstream(in, fname, std::ios_base::in))
-		throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
-							 .arg(fname.str()), FUNC_ID);
+	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
 	try {
 		std::vector<std::string> fields;
 		// line 1: LOCATION,city,state,country,source,WMO,latitude,longitude,time zone,elevation

@@ -10,7 +10,6 @@
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
-#include "ZUL_FileStreams.h"
 #include "ZUL_StringUtils.h"
 
 #include "MTR_StringUtils.h"
@@ -56,9 +55,7 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataWAC]";
 
 	std::ifstream in;
-	if (!ZUL::open_ifstream(in, fname, std::ios_base::in))
-		throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
-							 .arg(fname.str()), FUNC_ID);
+	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
 	m_cloudCover.clear();
 	try {
 		std::string line;

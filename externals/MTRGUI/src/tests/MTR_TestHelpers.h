@@ -58,6 +58,25 @@ inline std::string writeLines(const std::string & fname, const std::vector<std::
 	return fname;
 }
 
+/*! Fields of a data line split at one separator character, empty fields kept. */
+inline std::vector<std::string> splitFields(const std::string & line, char sep) {
+	std::vector<std::string> fields(1);
+	for (char c : line) {
+		if (c == sep)
+			fields.emplace_back();
+		else if (c != '\r')
+			fields.back() += c;
+	}
+	return fields;
+}
+
+inline std::string joinFields(const std::vector<std::string> & fields, char sep) {
+	std::string res;
+	for (size_t i = 0; i < fields.size(); ++i)
+		res += (i == 0 ? "" : std::string(1, sep)) + fields[i];
+	return res;
+}
+
 /*! Hour index of 21 June 00:00-01:00 in a 365-day year. */
 const unsigned int JUNE21 = 171 * 24;
 
