@@ -74,7 +74,7 @@ void ClimateDataLoader::readClimateData(const ZUL::Path & fname, bool headerOnly
 		}
 		else if (string_nocase_equal(ext, "mvb")) {
 			std::ifstream in;
-			openClimateFile(in, fname, std::ios_base::binary, "[ClimateDataLoader::readClimateDataZUL]");
+			openClimateFile(in, fname, true, "[ClimateDataLoader::readClimateDataZUL]");
 			readClimateDataZUL(in, headerOnly);
 		}
 		else if (string_nocase_equal(ext, "wac")) {
@@ -287,10 +287,10 @@ bool ClimateDataLoader::checkIncreasingValues(std::string * errorText) const {
 }
 
 
-void ClimateDataLoader::openClimateFile(std::ifstream & in, const ZUL::Path & fname, std::ios_base::openmode mode,
+void ClimateDataLoader::openClimateFile(std::ifstream & in, const ZUL::Path & fname, bool binary,
 										const char * functionID)
 {
-	if (!ZUL::open_ifstream(in, fname, mode))
+	if (!ZUL::open_ifstream(in, fname, binary ? std::ios_base::binary : std::ios_base::in))
 		throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' does not exist or is not accessible.")
 							 .arg(fname.str()), functionID);
 }

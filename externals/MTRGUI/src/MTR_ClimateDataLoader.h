@@ -3,7 +3,7 @@
 #ifndef MTR_ClimateDataLoaderH
 #define MTR_ClimateDataLoaderH
 
-#include <fstream>
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,9 +117,9 @@ public:
 	std::pair<int, int>				m_badRows[NUM_CLIMATE_COMPONENTS];
 
 private:
-	/*! Opens a climate file for reading; throws "Climate data file '%1' does not exist or is not
+	/*! Opens a climate file for (binary or text) reading; throws "Climate data file '%1' does not exist or is not
 		accessible." with the reader's function identifier when it cannot be opened. */
-	static void openClimateFile(std::ifstream & in, const ZUL::Path & fname, std::ios_base::openmode mode,
+	static void openClimateFile(std::ifstream & in, const ZUL::Path & fname, bool binary,
 								const char * functionID);
 
 	/*! Replaces every direct horizontal value of series 2 by the direct normal value of the solar

@@ -92,7 +92,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const ZUL::Path & fname, bool hea
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataBBSRDat]";
 
 	std::ifstream in;
-	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
+	openClimateFile(in, fname, false, FUNC_ID);
 	try {
 		// lines 2 to 4: easting, northing and elevation, each "<keyword> : <value> <unit>"
 		std::string header[4];

@@ -40,7 +40,7 @@ void ClimateDataLoader::readClimateDataEPW(const ZUL::Path & fname, bool headerO
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataEPW]";
 
 	std::ifstream in;
-	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
+	openClimateFile(in, fname, false, FUNC_ID);
 	try {
 		std::vector<std::string> fields;
 		// line 1: LOCATION,city,state,country,source,WMO,latitude,longitude,time zone,elevation

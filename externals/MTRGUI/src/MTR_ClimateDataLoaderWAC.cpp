@@ -55,7 +55,7 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataWAC]";
 
 	std::ifstream in;
-	openClimateFile(in, fname, std::ios_base::in, FUNC_ID);
+	openClimateFile(in, fname, false, FUNC_ID);
 	m_cloudCover.clear();
 	try {
 		std::string line;
