@@ -115,7 +115,7 @@ void ClimateDataLoader::readClimateDataZUL(std::istream & in, bool headerOnly) {
 		read_string_binary(in, record, MAX_RECORD_LENGTH);
 		std::vector<std::string> tokens;
 		// split at every '=', trim " \t\r\n", keep empty tokens
-		ZUL::explodeQuoted(record, tokens, "=", 1 | 2);
+		ZUL::explodeQuoted(record, tokens, "=", ZUL::EF_TrimTokens | ZUL::EF_KeepEmptyTokens);
 		if (tokens.empty())
 			tokens.push_back(std::string());
 		std::string key = tokens[0];

@@ -101,7 +101,7 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 		if (!readLine(in, line))
 			throw ZUL::Exception("Error reading last header line with table captions.", FUNC_ID);
 		std::vector<std::string> captions;
-		ZUL::explodeQuoted(line, captions, "\t", 1);
+		ZUL::explodeQuoted(line, captions, "\t", ZUL::EF_TrimTokens);
 		std::map<std::string, int> columns;
 		for (size_t i = 0; i < captions.size(); ++i) {
 			// wind speed comes as WS or WV; the later column wins

@@ -104,6 +104,15 @@ TEST(DATReader, olderTwentyColumnLayoutIsRefused) {
 					"Error reading file '" + fname + "'.",
 					"Error reading climate data file.");
 
+	try {
+		loader.readClimateData(ZUL::Path(fname));
+	}
+	catch (ZUL::Exception & ex) {
+		EXPECT_EQ(functionIDs(ex), (std::vector<std::string>{ "[MTR::ClimateDataLoader::valueFromParaString]",
+															  "[ClimateDataLoader::readClimateDataBBSRDat]",
+															  "[ClimateDataLoader::readClimateData]" }));
+	}
+
 	// even with a usable header its 20 data columns are refused
 	std::vector<std::string> lines = readLines(fname);
 	lines[1] = "Rechtswert        : 4201500 Meter";

@@ -100,15 +100,16 @@ inline std::vector<std::string> expandedYear(const std::string & excerpt, unsign
 /*! The message texts of an exception, oldest (innermost) first. */
 inline std::vector<std::string> messages(const ZUL::Exception & ex) {
 	std::vector<std::string> res;
-	std::string stack = ex.messageStack();
-	size_t pos = 0;
-	for (;;) {
-		size_t next = stack.find(" \n", pos);
-		res.push_back(stack.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
-		if (next == std::string::npos)
-			break;
-		pos = next + 2;
-	}
+	for (const ZUL::Exception::MessageEntry & m : ex.messages())
+		res.push_back(m.first);
+	return res;
+}
+
+/*! The function identifiers of an exception, oldest first. */
+inline std::vector<std::string> functionIDs(const ZUL::Exception & ex) {
+	std::vector<std::string> res;
+	for (const ZUL::Exception::MessageEntry & m : ex.messages())
+		res.push_back(m.second);
 	return res;
 }
 
