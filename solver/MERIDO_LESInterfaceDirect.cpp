@@ -49,10 +49,11 @@ double LESInterfaceDirect::dqIncrement(double yj) const {
 
 
 void LESInterfaceDirect::writeStepStatisticsHeader(const std::string & logDirectory, bool continuing) {
-	if (logDirectory.empty())
-		return;
+	// a table of an earlier run is closed in any case
 	delete m_statsFileStream;
 	m_statsFileStream = nullptr;
+	if (logDirectory.empty())
+		return;
 	ZUL::Path fname = ZUL::Path(logDirectory) / "LES_direct_stats.tsv";
 	m_statsFileStream = ZUL::create_ofstream(fname, continuing ? std::ios_base::app : std::ios_base::trunc);
 	if (!continuing) {

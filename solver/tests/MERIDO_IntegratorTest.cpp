@@ -174,6 +174,29 @@ TEST(IntegratorSundialsCVODE, ModelErrors) {
 }
 
 
+TEST(IntegratorSundialsCVODE, ErrorWeightsFromTheModel) {
+	// weights 1 / (1e-8 |y| + 1e-10); the model's failure result is ignored
+	struct WeightedDecay : public DecayModel {
+		WeightedDecay() : DecayModel({ 1e-4, 2e-4 }) {}
+		bool hasErrorWeightsFunction() override { return true; }
+		CalculationResult calculateErrorWeights(const double * y, double * w) override {
+			++m_calls;
+			for (unsigned int i = 0; i < n(); ++i)
+				w[i] = 1/(1e-8*std::fabs(y[i]) + 1e-10);
+			return static_cast<CalculationResult>(2);
+		}
+		int m_calls = 0;
+	} model;
+	LESDense les;
+	IntegratorSundialsCVODE integrator;
+	integrator.relTol = 1e-2; // not used with the model's weights
+	integrator.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+	ASSERT_GT(integrate(integrator, model), 0);
+	EXPECT_GT(model.m_calls, 0);
+	EXPECT_LT(model.maxError(model.tEnd(), integrator.y_out(model.tEnd())), 1e-7);
+}
+
+
 TEST(IntegratorSundialsCVODE, InitErrorsAndTolerances) {
 	DecayModel model({ 1e-4, 2e-4, 3e-4 });
 	LESDense les;

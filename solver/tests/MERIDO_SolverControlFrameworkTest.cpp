@@ -254,3 +254,16 @@ TEST(SolverControlFramework, TwoYearRun) {
 	EXPECT_EQ(model.timeToText(tEnd), "01.01.02  0:00:00");
 	EXPECT_EQ(model.timeToText(31536000.0 + 2678400 + 9*3600 + 5*60 + 3), "01.02.01  9:05:03");
 }
+
+
+TEST(SolverControlFramework, VersionInfo) {
+	MessageRecorder messages;
+	SolverControlFramework::printVersionInfo();
+	ASSERT_EQ(messages.m_entries.size(), 3u);
+	EXPECT_EQ(messages.m_entries[0].text, "Integrator Framework Version                     1.1.0\n");
+	for (const MessageRecorder::Entry & e : messages.m_entries) {
+		EXPECT_EQ(e.functionID, "[SolverControlFramework::printVersionInfo]");
+		EXPECT_NE(e.text[49], ' ');
+		EXPECT_EQ(e.text[48], ' ');
+	}
+}
