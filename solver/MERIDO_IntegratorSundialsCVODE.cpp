@@ -387,15 +387,12 @@ const double * IntegratorSundialsCVODE::y_out(double t) const {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::y_out]";
 	if (m_data == nullptr)
 		throw ZUL::Exception("Cannot interpolate values.", FUNC_ID);
-	if (t == m_data->m_t)
+	// output times up to 1e-8 s beyond the reached time count as reached (the run loop's tolerance);
+	// CVODE would refuse them when they lie beyond its round-off margin
+	if (std::fabs(t - m_data->m_t) <= 1e-8)
 		return N_VGetArrayPointer(m_data->m_y);
-	int res = CVodeGetDky(m_data->m_cvodeMem, t, 0, m_data->m_yOut);
-	if (res != CV_SUCCESS) {
-		// output times up to 1e-8 s beyond the reached time count as reached (the run loop's tolerance)
-		if (std::fabs(t - m_data->m_t) <= 1e-8)
-			return N_VGetArrayPointer(m_data->m_y);
+	if (CVodeGetDky(m_data->m_cvodeMem, t, 0, m_data->m_yOut) != CV_SUCCESS)
 		throw ZUL::Exception("Cannot interpolate values.", FUNC_ID);
-	}
 	return N_VGetArrayPointer(m_data->m_yOut);
 }
 

@@ -42,8 +42,8 @@ public:
 	int step() override;
 	double t() const override;
 	double dt() const override;
-	/*! The state at t: the reached state at the reached time, otherwise CVODE's interpolation. Throws
-		ZUL::Exception when t lies outside the last step. */
+	/*! The state at t: the reached state at the reached time (within 1e-8 s), otherwise CVODE's
+		interpolation. Throws ZUL::Exception when t lies outside the last step. */
 	const double * y_out(double t) const override;
 
 	void writeStepStatisticsHeader(const std::string & logDirectory, bool continuing) override;

@@ -60,6 +60,10 @@ TEST(IntegratorSundialsCVODE, MatchesExactSolutionsWithDenseAndBand) {
 		// interpolation inside the last step
 		double tMid = integrator.t() - 0.5*integrator.dt();
 		EXPECT_LT(model->maxError(tMid, integrator.y_out(tMid)), c.maxError);
+		// the reached state itself, also for output times a rounding error beyond it
+		const double * y = integrator.y_out(integrator.t());
+		EXPECT_EQ(integrator.y_out(integrator.t() + 5e-9), y);
+		EXPECT_THROW(integrator.y_out(integrator.t() + 10), ZUL::Exception);
 	}
 }
 
