@@ -267,3 +267,23 @@ TEST(SolverControlFramework, VersionInfo) {
 		EXPECT_EQ(e.text[48], ' ');
 	}
 }
+
+
+TEST(SolverControlFramework, EndTimeBetweenOutputsAndEveryStepStatistics) {
+	TempDir dir("everystep");
+	DecayModel model({ 1e-4 });
+	model.m_tEnd = 5000;
+	SolverControlFramework framework(&model);
+	framework.logDirectory = dir.str();
+	framework.statisticsEveryStep = true;
+	framework.restart(0);
+	// the run ends once the end time is reached; outputs stop at the first hour beyond it
+	EXPECT_GE(model.m_stepTimes.back(), 5000.0);
+	ASSERT_GE(model.m_outputTimes.size(), 2u);
+	EXPECT_EQ(model.m_outputTimes[1], 3600.0);
+	EXPECT_LE(model.m_outputTimes.back(), 7200.0);
+	// one table row per step; stepCompleted once more, at the start
+	std::vector<std::string> rows = readLines(dir.file("integrator_cvode_stats.tsv"));
+	EXPECT_EQ(rows.size() - 1, model.m_stepTimes.size() - 1);
+	EXPECT_EQ(readLines(dir.file("LES_direct_stats.tsv")).size(), rows.size());
+}
