@@ -143,7 +143,7 @@ void ClimateDataLoader::readClimateDataZUL(std::istream & in, bool headerOnly) {
 		else if (key == "WMO")			m_wmoCode = value;
 		else if (key == "SOURCE")		m_source = value;
 		else if (key == "COMMENT")		m_comment = value;
-		else if (key == "TIMEZONE")		m_timeZone = static_cast<int>(ZUL::string2val<double>(value));
+		else if (key == "TIMEZONE")		m_timeZone = string2truncatedInt(value);
 		else if (key == "LATITUDE")		m_latitude = ZUL::string2val<double>(value);
 		else if (key == "LONGITUDE")	m_longitude = ZUL::string2val<double>(value);
 		else if (key == "STARTYEAR")	m_startYear = ZUL::string2val<int>(value);

@@ -54,7 +54,7 @@ void ClimateDataLoader::readClimateDataEPW(const ZUL::Path & fname, bool headerO
 		m_wmoCode = fields[5];
 		m_latitude = ZUL::string2val<double>(fields[6]);
 		m_longitude = ZUL::string2val<double>(fields[7]);
-		m_timeZone = static_cast<int>(ZUL::string2val<double>(fields[8]));
+		m_timeZone = string2truncatedInt(fields[8]);
 		m_elevation = ZUL::string2val<double>(fields[9]);
 
 		// lines 2 to 6; line 6 holds the first comment line

@@ -28,16 +28,10 @@ bool readLine(std::istream & in, std::string & line) {
 	return true;
 }
 
-/*! The number in the first tab-separated field of a header line. */
-double headerNumber(const std::string & line) {
+/*! The first tab-separated field of a header line (the empty text when there is none). */
+std::string firstField(const std::string & line) {
 	std::vector<std::string> fields = explodeMax(line, '\t', 1);
-	return ZUL::string2val<double>(fields.empty() ? std::string() : fields[0]);
-}
-
-/*! A count of a header line: the first tab-separated field as unsigned integer. */
-unsigned int headerCount(const std::string & line) {
-	std::vector<std::string> fields = explodeMax(line, '\t', 1);
-	return ZUL::string2val<unsigned int>(fields.empty() ? std::string() : fields[0]);
+	return fields.empty() ? std::string() : fields[0];
 }
 
 /*! value * factor, a missing value stays missing. */
@@ -88,15 +82,15 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 
 		m_city = ZUL::trimmed(header[0], " \t\r");
 		m_comment = header[1];
-		m_longitude = headerNumber(header[2]);
-		m_latitude = headerNumber(header[3]);
-		m_elevation = headerNumber(header[4]);
-		m_timeZone = static_cast<int>(headerNumber(header[5]));
+		m_longitude = ZUL::string2val<double>(firstField(header[2]));
+		m_latitude = ZUL::string2val<double>(firstField(header[3]));
+		m_elevation = ZUL::string2val<double>(firstField(header[4]));
+		m_timeZone = string2truncatedInt(firstField(header[5]));
 		if (m_timeZone > 12)
 			m_timeZone -= 24;
-		double step = headerNumber(header[6]);
-		unsigned int m = headerCount(header[7]);
-		unsigned int c = headerCount(header[8]);
+		double step = ZUL::string2val<double>(firstField(header[6]));
+		unsigned int m = ZUL::string2val<unsigned int>(firstField(header[7]));
+		unsigned int c = ZUL::string2val<unsigned int>(firstField(header[8]));
 
 		if (!readLine(in, line))
 			throw ZUL::Exception("Error reading last header line with table captions.", FUNC_ID);
@@ -146,7 +140,7 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 		}
 		// the data lines hold c fields; a caption beyond them would point outside every line
 		for (const std::pair<const std::string, int> & col : columns) {
-			if (col.second >= static_cast<int>(c))
+			if (static_cast<unsigned int>(col.second) >= c)
 				throw ZUL::Exception(ZUL::ArgString("Column '%1' lies outside the %2 columns given in the header.")
 									 .arg(col.first).arg(c), FUNC_ID);
 		}

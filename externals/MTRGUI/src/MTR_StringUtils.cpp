@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_StringUtils.h"
 
 namespace MTR {
 
@@ -21,6 +24,16 @@ bool wholeTokenValue(const char * first, const char * last, double & val) {
 }
 
 } // namespace
+
+
+int string2truncatedInt(const std::string & str) {
+	const char * const FUNC_ID = "[string2val]";
+	double val = std::trunc(ZUL::string2val<double>(str));
+	// casting NaN or a value beyond the int range would be undefined
+	if (!(val >= std::numeric_limits<int>::min() && val <= std::numeric_limits<int>::max()))
+		throw ZUL::Exception(ZUL::ArgString("Could not convert '%1' into value.").arg(str), FUNC_ID);
+	return static_cast<int>(val);
+}
 
 
 std::vector<std::string> explodeMax(const std::string & str, char delim, int maxTokens) {

@@ -7,6 +7,11 @@
 
 namespace MTR {
 
+/*! The number at the start of a text truncated toward zero ("-3.7" gives -3).
+	Throws ZUL::Exception "Could not convert '%1' into value." for a text without a leading
+	number and for values that no int can hold (NaN, infinite, too large). */
+int string2truncatedInt(const std::string & str);
+
 /*! Splits at every separator, skips empty tokens and stops after maxTokens tokens (-1: no limit). */
 std::vector<std::string> explodeMax(const std::string & str, char delim, int maxTokens);
 

@@ -96,7 +96,8 @@ Time Time::fromDateTimeText(const std::string & text) {
 	std::istringstream strm(str);
 	strm.imbue(std::locale::classic());
 	int day, month, year, hour, minute, second;
-	if (!(strm >> day >> month >> year >> hour >> minute >> second))
+	// day and month below 1 are out of range anyway (and must not overflow when made 0-based)
+	if (!(strm >> day >> month >> year >> hour >> minute >> second) || day < 1 || month < 1)
 		return Time();
 	return Time(year, month - 1, day - 1, hour * 3600.0 + minute * 60.0 + second);
 }

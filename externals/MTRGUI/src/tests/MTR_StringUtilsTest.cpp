@@ -58,3 +58,12 @@ TEST(StringUtils, nocaseEqual) {
 	EXPECT_FALSE(string_nocase_equal("epw", "epwx"));
 	EXPECT_FALSE(string_nocase_equal("epw", "eqw"));
 }
+
+TEST(StringUtils, truncatedInt) {
+	EXPECT_EQ(string2truncatedInt("-3.7"), -3);
+	EXPECT_EQ(string2truncatedInt("13"), 13);
+	EXPECT_EQ(string2truncatedInt("1.0 h"), 1);
+	// values no int can hold are conversion errors, not undefined casts
+	for (const char * bad : { "1.#QNAN", "nan", "1e300", "-1e10", "x", "" })
+		EXPECT_THROW(string2truncatedInt(bad), ZUL::Exception) << bad;
+}
