@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <map>
 #include <sstream>
@@ -64,7 +65,8 @@ void ClimateDataLoader::readClimateDataWAC(const ZUL::Path & fname, bool headerO
 		{
 			std::istringstream strm(line);
 			strm.imbue(std::locale::classic());
-			if (!(strm >> n) || n < 0)
+			// a count beyond any file length would overflow the line numbers below
+			if (!(strm >> n) || n < 0 || n > std::numeric_limits<int>::max())
 				throw ZUL::Exception("Error reading number of header lines from line 2.", FUNC_ID);
 		}
 

@@ -21,18 +21,27 @@ inline std::string dataFile(const std::string & name) {
 	return std::string(TEST_DATA_DIR) + "/" + name;
 }
 
-/*! A scratch directory of the running test, emptied on first use. */
+/*! A scratch directory of the running test, created empty on first use and removed when the
+	test program ends. */
 inline std::string scratchDir() {
+	struct ScratchDirs {
+		std::vector<std::string> dirs;
+		~ScratchDirs() {
+			std::error_code ec;
+			for (const std::string & d : dirs)
+				std::filesystem::remove_all(d, ec);
+		}
+	};
+	static ScratchDirs created;
 	const ::testing::TestInfo * info = ::testing::UnitTest::GetInstance()->current_test_info();
 	std::string name = std::string("MTRTests_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid());
-	std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-	static std::string created;
-	if (created != dir.string()) {
+	std::string dir = (std::filesystem::temp_directory_path() / name).string();
+	if (created.dirs.empty() || created.dirs.back() != dir) {
 		std::filesystem::remove_all(dir);
 		std::filesystem::create_directories(dir);
-		created = dir.string();
+		created.dirs.push_back(dir);
 	}
-	return dir.string();
+	return dir;
 }
 
 inline std::string scratchFile(const std::string & name) {
