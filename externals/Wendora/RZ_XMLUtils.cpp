@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <QtGlobal>
 
 #include "ZUL_Exception.h"
 #include "ZUL_LinearSpline.h"
+#include "ZUL_MessageHandler.h"
 
 namespace RZ {
 namespace XML {
@@ -253,8 +253,8 @@ bool sameSpline(const ZUL::LinearSpline& a, const ZUL::LinearSpline& b) {
 
 
 void skipUnknownElement(QXmlStreamReader& reader) {
-	qWarning("Unknown element '%s' at line %lld skipped.", qPrintable(reader.name().toString()),
-			 static_cast<long long>(reader.lineNumber()));
+	ZUL::sendMessage(QStringLiteral("Unknown element '%1' at line %2 skipped.").arg(reader.name().toString())
+					 .arg(reader.lineNumber()).toStdString(), ZUL::Warning, "[XML::skipUnknownElement]", 1);
 	reader.skipCurrentElement();
 }
 

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "RZ_Climate.h"
+
+namespace {
+
+const QString STANDARD_DIR = QStringLiteral(WENDORA_SOURCE_DIR "/data/DB_climate");
+
+} // namespace
+
+
+TEST(ClimateTest, StandardDatabaseHoldsTheThreeDINRegions) {
+	RZ::Climate climate;
+	climate.parseClimateDataDir(STANDARD_DIR, QStringLiteral("/nonexistent-user-climate"));
+	const QStringList paths = climate.climateDataFilePaths();
+	ASSERT_EQ(paths.size(), 3);
+	const char* const regions[] = { "A", "B", "C" };
+	QStringList descriptions;
+	for (int i = 0; i < 3; ++i) {
+		const QString& p = paths[i];
+		EXPECT_TRUE(p.contains(QLatin1String("DIN4108_2"))) << p.toStdString();
+		EXPECT_TRUE(p.contains(QStringLiteral("Region_%1").arg(QLatin1String(regions[i])))) << p.toStdString();
+		const RZ::ClimateLocationData* loc = climate.locationData(p);
+		ASSERT_TRUE(loc != nullptr);
+		EXPECT_EQ(loc->m_city, std::string("Region ") + regions[i]);
+		EXPECT_NE(loc->m_comment.find("Deutscher Wetterdienst"), std::string::npos);
+		descriptions << climate.description(p, QStringLiteral("en"));
+	}
+	EXPECT_EQ(descriptions[1], QStringLiteral("Region B, Germany"));
+	EXPECT_EQ(climate.description(paths[1], QStringLiteral("de")), QStringLiteral("Region B, Deutschland"));
+	// the room data page sorts by description and expects regions A, B, C in that order
+	QStringList sorted = descriptions;
+	sorted.sort();
+	EXPECT_EQ(sorted, descriptions);
+}
+
+
+TEST(ClimateTest, LoadPotsdamWithAndWithoutPlaceholder) {
+	RZ::Climate climate;
+	climate.parseClimateDataDir(STANDARD_DIR, QString());
+	const QString entry = QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb");
+	ASSERT_TRUE(climate.loadClimateData(entry)) << climate.lastError().toStdString();
+	EXPECT_EQ(climate.currentClimateDataPath(), entry);
+	EXPECT_EQ(climate.m_location.m_city, "Region B");
+	EXPECT_NEAR(climate.m_location.m_latitudeDeg, 52.39, 0.05);
+	EXPECT_NEAR(climate.m_location.m_longitudeDeg, 13.07, 0.05);
+	EXPECT_NEAR(climate.m_latitudeRad, climate.m_location.m_latitudeDeg * 0.01745329252, 1e-12);
+	ASSERT_EQ(climate.m_airTemperature.size(), 8760u);
+	ASSERT_EQ(climate.m_relativeHumidity.size(), 8760u);
+	ASSERT_EQ(climate.m_directNormalRadiation.size(), 8760u);
+	ASSERT_EQ(climate.m_diffuseHorizontalRadiation.size(), 8760u);
+	const auto tminmax = std::minmax_element(climate.m_airTemperature.begin(), climate.m_airTemperature.end());
+	EXPECT_GT(*tminmax.first, -25);
+	EXPECT_LT(*tminmax.second, 40);
+	EXPECT_GT(*tminmax.second, 25);		// a summer worth assessing
+	EXPECT_GT(*std::max_element(climate.m_directNormalRadiation.begin(), climate.m_directNormalRadiation.end()), 500);
+
+	RZ::Climate other;
+	other.parseClimateDataDir(STANDARD_DIR, QString());
+	ASSERT_TRUE(other.loadClimateData(QStringLiteral("${Climate Database}/") + entry));
+	EXPECT_EQ(other.m_airTemperature, climate.m_airTemperature);
+}
+
+
+TEST(ClimateTest, UnknownAndBrokenFilesAreRefusedWithoutLosingLoadedData) {
+	QTemporaryDir userDir;
+	ASSERT_TRUE(userDir.isValid());
+	// a file that is no climate container: listed never, loaded never
+	QFile broken(userDir.filePath(QStringLiteral("broken.mvb")));
+	ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+	broken.write("not a climate container");
+	broken.close();
+
+	RZ::Climate climate;
+	climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+	EXPECT_EQ(climate.climateDataFilePaths().size(), 3);
+	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("DIN4108_2/Region_A_Rostock.mvb")));
+	const std::vector<double> temperatures = climate.m_airTemperature;
+
+	EXPECT_FALSE(climate.loadClimateData(QStringLiteral("DIN4108_2/Region_X.mvb")));
+	EXPECT_FALSE(climate.lastError().isEmpty());
+	EXPECT_FALSE(climate.loadClimateData(broken.fileName()));
+	EXPECT_EQ(climate.locationData(QStringLiteral("broken.mvb")), nullptr);
+	// the loaded climate stays as it was
+	EXPECT_EQ(climate.m_airTemperature, temperatures);
+	EXPECT_EQ(climate.currentClimateDataPath(), QStringLiteral("DIN4108_2/Region_A_Rostock.mvb"));
+}
+
+
+TEST(ClimateTest, UserDatabaseEntriesFollowTheStandardOnes) {
+	QTemporaryDir userDir;
+	ASSERT_TRUE(userDir.isValid());
+	ASSERT_TRUE(QDir(userDir.path()).mkpath(QStringLiteral("Mine")));
+	ASSERT_TRUE(QFile::copy(STANDARD_DIR + QStringLiteral("/DIN4108_2/Region_C_Mannheim.mvb"),
+							userDir.filePath(QStringLiteral("Mine/Mannheim.mvb"))));
+	RZ::Climate climate;
+	climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+	const QStringList paths = climate.climateDataFilePaths();
+	ASSERT_EQ(paths.size(), 4);
+	EXPECT_EQ(paths.last(), QStringLiteral("Mine/Mannheim.mvb"));
+	EXPECT_TRUE(climate.loadClimateData(QStringLiteral("${User Climate Database}/Mine/Mannheim.mvb")));
+	EXPECT_EQ(climate.absoluteFilePath(QStringLiteral("Mine/Mannheim.mvb")),
+			  QDir::cleanPath(userDir.filePath(QStringLiteral("Mine/Mannheim.mvb"))));
+}
