@@ -141,10 +141,10 @@ void Room::readXML(QXmlStreamReader& reader, Database& db) {
 		Room r;
 		Database::ProjectItems items;
 		bool haveRoom = false;
-		if (!reader.readNextStartElement()) {
-			XML::checkReader(reader, FUNC_ID);
-			throw ZUL::Exception("Missing root element 'WendoraProject' (empty file?).", FUNC_ID);
-		}
+		if (!reader.readNextStartElement())
+			throw ZUL::Exception(QStringLiteral("Missing root element '%1' (%2 at line %3).").arg(QLatin1String(PROJECT_ROOT))
+								 .arg(reader.hasError() ? reader.errorString() : QStringLiteral("no element"))
+								 .arg(reader.lineNumber()).toStdString(), FUNC_ID);
 		if (reader.name() != QLatin1String(PROJECT_ROOT))
 			XML::throwError(reader, QStringLiteral("Not a project file: root element must be '%1'").arg(QLatin1String(PROJECT_ROOT)), FUNC_ID);
 
