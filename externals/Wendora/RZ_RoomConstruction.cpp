@@ -57,7 +57,8 @@ bool RoomConstruction::isValid(const Database& db, QString& message) const {
 		message = QStringLiteral("Surface resistances must be positive.");
 		return false;
 	}
-	if (m_windowTypeId != 0) {
+	// windows and movable shading belong to outside components only; other kinds ignore them
+	if (m_kind == RCT_Outside && m_windowTypeId != 0) {
 		const WindowType* wt = db.windowById(m_windowTypeId);
 		if (wt == nullptr) {
 			message = QStringLiteral("Window type with id %1 does not exist in the database.").arg(m_windowTypeId);
@@ -71,20 +72,16 @@ bool RoomConstruction::isValid(const Database& db, QString& message) const {
 			message = QStringLiteral("A component with a window needs a window area above 0 m2.");
 			return false;
 		}
-		if (m_kind != RCT_Outside) {
-			message = QStringLiteral("Only outside components may have windows.");
-			return false;
-		}
-	}
-	if (m_shadingTypeId != 0) {
-		const ShadingType* st = db.shadingTypeById(m_shadingTypeId);
-		if (st == nullptr) {
-			message = QStringLiteral("Shading type with id %1 does not exist in the database.").arg(m_shadingTypeId);
-			return false;
-		}
-		if (!st->isValid()) {
-			message = QStringLiteral("Shading type '%1' is invalid.").arg(st->name());
-			return false;
+		if (m_shadingTypeId != 0) {
+			const ShadingType* st = db.shadingTypeById(m_shadingTypeId);
+			if (st == nullptr) {
+				message = QStringLiteral("Shading type with id %1 does not exist in the database.").arg(m_shadingTypeId);
+				return false;
+			}
+			if (!st->isValid()) {
+				message = QStringLiteral("Shading type '%1' is invalid.").arg(st->name());
+				return false;
+			}
 		}
 	}
 	if (m_kind == RCT_FixedTemperature && !m_oppositeTemperatureFile.isValid()

@@ -30,9 +30,12 @@ public:
 	*/
 	RoomConstruction();
 
-	/*! True when the component can be simulated with the given database: construction type set
-		and found and valid, window and shading types found when set, window area within the total
-		area, positive surface resistances, opaque area >= 0. Fills message (a tooltip text) when false.
+	/*! True when the component can be simulated with the given database: construction type set,
+		found and valid, opaque area >= 0, positive surface resistances (Rse not for inside
+		components); for outside components with a window: window type found and valid, window
+		area > 0, shading type found and valid when set. Windows and shading of inside and
+		fixed-temperature components are ignored (the component table hides them).
+		Fills message (a tooltip text) when false.
 	*/
 	bool isValid(const RZ::Database& db, QString& message) const;
 

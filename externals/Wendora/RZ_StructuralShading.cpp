@@ -55,6 +55,18 @@ void StructuralShading::initShadingDevice(const RoomConstruction& c) {
 }
 
 
+double StructuralShading::zF(double t) const {
+	const std::vector<double>& values = m_hourlyFactors.size() == HOURS_PER_YEAR ? m_hourlyFactors : m_shadingValues;
+	if (values.size() != HOURS_PER_YEAR)
+		return 1;
+	// hourly factors hold for the hour that starts at their time stamp; the year repeats
+	long hour = static_cast<long>(std::floor(t / 3600.0)) % static_cast<long>(HOURS_PER_YEAR);
+	if (hour < 0)
+		hour += HOURS_PER_YEAR;
+	return values[static_cast<size_t>(hour)];
+}
+
+
 bool StructuralShading::hasShadingDevice() const {
 	return m_hasOverhang || m_hasFinA || m_hasFinB;
 }

@@ -39,7 +39,8 @@ public:
 	bool hasShadingDevice() const;
 
 	/*! Shading value (sunlit fraction of the window for direct radiation, 0..1) at time t
-		(s of the year, taken cyclically). Implemented with the room model's shading calculation.
+		(s of the year, taken cyclically): the hourly factors the room model prepared at init
+		(m_hourlyFactors), else the values of the shading file (m_shadingValues), else 1.
 	*/
 	double zF(double t) const;
 

@@ -34,11 +34,15 @@ TEST(RoomConstructionTest, ValidityNamesTheProblem) {
 		{ [](RZ::RoomConstruction& c) { c.m_constructionTypeId = 4711; }, "id 4711" },
 		{ [](RZ::RoomConstruction& c) { c.m_windowTypeId = 4712; }, "id 4712" },
 		{ [](RZ::RoomConstruction& c) { c.m_windowArea = 0; }, "window area" },
-		{ [](RZ::RoomConstruction& c) { c.m_kind = RZ::RoomConstruction::RCT_Inside; }, "Only outside" },
 		{ [](RZ::RoomConstruction& c) { c.m_shadingTypeId = 4713; }, "id 4713" },
 		{ [](RZ::RoomConstruction& c) { c.m_rsi = 0; }, "Surface resistances" },
 		{ [](RZ::RoomConstruction& c) { c.m_opaqueArea = -1; }, "area" },
 	};
+	// an inside component ignores its hidden window
+	RZ::RoomConstruction inside = ok;
+	inside.m_kind = RZ::RoomConstruction::RCT_Inside;
+	inside.m_windowTypeId = 4712;
+	EXPECT_TRUE(inside.isValid(db, msg)) << msg.toStdString();
 	for (const Case& c : cases) {
 		RZ::RoomConstruction rc = ok;
 		c.change(rc);
@@ -50,6 +54,7 @@ TEST(RoomConstructionTest, ValidityNamesTheProblem) {
 
 TEST(StructuralShadingTest, DevicesValuesAndWindowSetup) {
 	RZ::StructuralShading s;
+	EXPECT_EQ(s.zF(5000), 1);		// no data: unshaded
 	EXPECT_FALSE(s.hasShadingDevice());
 	EXPECT_FALSE(s.hasValues());
 	s.m_hasFinB = true;
@@ -108,6 +113,12 @@ TEST(StructuralShadingTest, ShadingFileFormsAndErrors) {
 	ASSERT_EQ(s.m_shadingValues.size(), 8760u);
 	EXPECT_NEAR(s.m_shadingValues[8759], 23 / 24.0, 1e-6);
 	EXPECT_EQ(s.m_shadingValues[0], 0);
+	// zF follows the file's values hour by hour, the model's own factors take precedence
+	EXPECT_NEAR(s.zF(8759 * 3600.0 + 1800), 23 / 24.0, 1e-6);
+	EXPECT_EQ(s.zF(8760 * 3600.0), 0);
+	s.m_hourlyFactors.assign(8760, 0.25);
+	EXPECT_EQ(s.zF(100 * 3600.0), 0.25);
+	s.m_hourlyFactors.clear();
 
 	const std::vector<double> before = s.m_shadingValues;
 	const char* const bad[][2] = {
