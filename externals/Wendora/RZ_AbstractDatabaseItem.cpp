@@ -95,8 +95,8 @@ void AbstractDatabaseItem::writeCommonXML(QXmlStreamWriter& writer) const {
 	writer.writeAttribute(QStringLiteral("id"), QString::number(m_id));
 	for (auto it = m_names.constBegin(); it != m_names.constEnd(); ++it) {
 		writer.writeStartElement(QStringLiteral("Name"));
-		writer.writeAttribute(QStringLiteral("lang"), it.key());
-		writer.writeCharacters(it.value());
+		writer.writeAttribute(QStringLiteral("lang"), XML::xmlSafe(it.key()));
+		XML::writeCharacters(writer, it.value());
 		writer.writeEndElement();
 	}
 }

@@ -72,8 +72,8 @@ void Material::writeXML(QXmlStreamWriter& writer) const {
 		for (auto it = t.second.constBegin(); it != t.second.constEnd(); ++it) {
 			writer.writeStartElement(QStringLiteral("Text"));
 			writer.writeAttribute(QStringLiteral("type"), QString::number(t.first));
-			writer.writeAttribute(QStringLiteral("lang"), it.key());
-			writer.writeCharacters(it.value());
+			writer.writeAttribute(QStringLiteral("lang"), XML::xmlSafe(it.key()));
+			XML::writeCharacters(writer, it.value());
 			writer.writeEndElement();
 		}
 	}

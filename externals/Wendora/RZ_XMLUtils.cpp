@@ -46,8 +46,33 @@ void writeBool(QXmlStreamWriter& writer, const char* name, bool value) {
 }
 
 
+QString xmlSafe(const QString& text) {
+	QString out;
+	out.reserve(text.size());
+	for (int i = 0; i < text.size(); ++i) {
+		const QChar c = text[i];
+		const ushort u = c.unicode();
+		if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+			out += c;
+			out += text[++i];
+			continue;
+		}
+		if (c.isSurrogate())
+			continue;
+		if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xFFFD))
+			out += c;
+	}
+	return out;
+}
+
+
+void writeCharacters(QXmlStreamWriter& writer, const QString& text) {
+	writer.writeCharacters(xmlSafe(text));
+}
+
+
 void writeString(QXmlStreamWriter& writer, const char* name, const QString& value) {
-	writer.writeTextElement(QLatin1String(name), value);
+	writer.writeTextElement(QLatin1String(name), xmlSafe(value));
 }
 
 

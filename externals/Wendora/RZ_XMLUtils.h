@@ -33,6 +33,13 @@ void readSpline(QXmlStreamReader& reader, ZUL::LinearSpline& spline);
 /*! True when both tables hold the same points. */
 bool sameSpline(const ZUL::LinearSpline& a, const ZUL::LinearSpline& b);
 
+/*! The text without characters that XML 1.0 cannot hold (control characters other than tab and
+	line breaks, lone surrogates, U+FFFE/U+FFFF); such characters would make the writer fail.
+*/
+QString xmlSafe(const QString& text);
+/*! Writes character data through xmlSafe(). */
+void writeCharacters(QXmlStreamWriter& writer, const QString& text);
+
 /*! Text of a double as written by the writers. */
 QString doubleToString(double value);
 

@@ -283,3 +283,20 @@ TEST(RoomXMLTest, ExampleProjectIsTheExampleRoom) {
 	// the climate reference is an entry of the standard climate database
 	EXPECT_TRUE(QFile::exists(QStringLiteral(WENDORA_SOURCE_DIR "/data/DB_climate/") + read.m_climateDataFilePath));
 }
+
+
+TEST(RoomXMLTest, CharactersXMLCannotHoldAreDroppedInsteadOfBreakingTheSave) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	RZ::Database db = builtInDatabase();
+	RZ::Room room;
+	room.setTestData();
+	room.m_projectInformation.m_description = QStringLiteral("pasted") + QChar(0x1) + QStringLiteral("text") + QChar(0xFFFE);
+	room.m_projectInformation.m_user = QStringLiteral("M\u00fcller \U0001F600");
+	const QString file = dir.filePath(QStringLiteral("p.rmxml"));
+	room.writeToFile(file, &db);
+	RZ::Room read;
+	read.readFromFile(file, db);
+	EXPECT_EQ(read.m_projectInformation.m_description, QStringLiteral("pastedtext"));
+	EXPECT_EQ(read.m_projectInformation.m_user, room.m_projectInformation.m_user);
+}
