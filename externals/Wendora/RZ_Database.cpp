@@ -150,7 +150,8 @@ bool sameContent(const T& a, const T& b) {
 
 /*! Merges embedded items into the database: known identical items are kept, built-in ids keep the
 	database's version, new items become project items under their id, and an item whose user id is
-	taken by a different item becomes a project item under a new id (recorded in idMap).
+	taken by a different item maps to an identical user item when there is one, else becomes a
+	project item under a new id (both recorded in idMap).
 */
 template <class T>
 void mergeItems(std::map<unsigned int, T>& dbItems, std::set<unsigned int>& projectIds,
@@ -167,11 +168,11 @@ void mergeItems(std::map<unsigned int, T>& dbItems, std::set<unsigned int>& proj
 		}
 		if (it.first < USER_ID_SPACE_START || sameContent(existing->second, it.second))
 			continue;
-		// the same embedded item read before under a new id is reused
+		// an identical item under another id (read before, or stored since) is reused
 		bool found = false;
-		for (unsigned int pid : projectIds) {
-			if (pid != it.first && sameContent(dbItems[pid], it.second)) {
-				idMap[it.first] = pid;
+		for (const auto& other : dbItems) {
+			if (other.first >= USER_ID_SPACE_START && sameContent(other.second, it.second)) {
+				idMap[it.first] = other.first;
 				found = true;
 				break;
 			}
@@ -350,6 +351,12 @@ bool Database::persistProjectItems(const QList<ProjectDatabaseItemInfo>& items) 
 			continue;
 		}
 		m_projectItems[info.m_type].erase(info.m_id);
+		// a stored construction type needs its materials in the user database as well
+		if (info.m_type == ProjectDatabaseItemInfo::PDI_ConstructionType) {
+			for (int matId : m_constructionTypes[info.m_id].m_materialIds)
+				if (matId > 0)
+					m_projectItems[ProjectDatabaseItemInfo::PDI_Material].erase(static_cast<unsigned int>(matId));
+		}
 		m_modified = true;
 	}
 	collectUserKeys();

@@ -45,7 +45,7 @@ public:
 	QString userDir() const;
 
 	/*! Loads the built-in and the user database (replacing all items) and takes the language of
-		item names from the settings. A missing user database is no error (a new user starts
+		item names from the settings (key "LangID" of the program's QSettings, default "en"). A missing user database is no error (a new user starts
 		without one); a missing or broken built-in database or a broken user file throws
 		ZUL::Exception naming file and line. On a throw the database is unchanged.
 	*/
@@ -57,8 +57,10 @@ public:
 		of those construction types, each once, in the order materials, constructions, windows, shadings.
 	*/
 	QList<ProjectDatabaseItemInfo> usedProjectItems(const RZ::Room& room) const;
-	/*! Makes the given project items regular user items (written by writeDatabase).
-		Returns false when one of them is not a project item of this database.
+	/*! Makes the given project items regular user items (written by writeDatabase) and marks the
+		database modified. A construction type takes its project materials along, so the user database
+		never holds a construction without its materials. Returns false when one of the items is not a
+		project item of this database.
 	*/
 	bool persistProjectItems(const QList<ProjectDatabaseItemInfo>& items);
 	/*! True when the item of that kind and id is a project item. */
@@ -70,6 +72,9 @@ public:
 	*/
 	bool writeDatabase();
 
+	/*! Modified flag: set by persistProjectItems and by the editors (setModified(true)); the
+		add/delete functions leave it to their callers.
+	*/
 	bool isModified() const { return m_modified; }
 	void setModified(bool m) { m_modified = m; }
 

@@ -215,8 +215,22 @@ TEST_F(DatabaseTest, EmbeddedUserItemsBecomeProjectItems) {
 	reloaded.init();
 	EXPECT_NE(reloaded.windowById(read.m_constructions[0].m_windowTypeId), nullptr);
 
-	m_db.clearProjectData();
-	EXPECT_EQ(m_db.constructionById(read.m_constructions[0].m_constructionTypeId), nullptr);
+	// storing the construction type takes its project material along
+	EXPECT_TRUE(m_db.isModified());
+	EXPECT_TRUE(m_db.persistProjectItems(used.mid(1, 1)));
+	EXPECT_TRUE(m_db.usedProjectItems(read).isEmpty());
+	EXPECT_FALSE(m_db.persistProjectItems(used.mid(1, 1)));		// no project item any more
+	ASSERT_TRUE(m_db.writeDatabase());
+	reloaded.init();
+	ASSERT_NE(reloaded.constructionById(read.m_constructions[0].m_constructionTypeId), nullptr);
+	EXPECT_TRUE(reloaded.constructionById(read.m_constructions[0].m_constructionTypeId)->isValid(reloaded));
+
+	// opened again, the project finds its items in the user database instead of duplicating them
+	const size_t materialCount = reloaded.materials().size();
+	const RZ::Room again = RZTest::readRoom(data, reloaded);
+	EXPECT_EQ(reloaded.materials().size(), materialCount);
+	EXPECT_TRUE(reloaded.usedProjectItems(again).isEmpty());
+	EXPECT_EQ(again.m_constructions[0].m_constructionTypeId, read.m_constructions[0].m_constructionTypeId);
 	EXPECT_NE(m_db.windowById(read.m_constructions[0].m_windowTypeId), nullptr);
 	EXPECT_NE(m_db.materialById(clashId), nullptr);
 }
