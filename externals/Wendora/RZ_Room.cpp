@@ -173,9 +173,12 @@ void Room::readXML(QXmlStreamReader& reader, Database& db) {
 		if (!haveRoom)
 			throw ZUL::Exception("Project file holds no element 'Room'.", FUNC_ID);
 
-		// a project saved by another tool may lack structural shading records: keep both lists equal
+		// a project saved by another tool may lack structural shading records: keep both lists equal;
+		// component ids are their positions
 		if (r.m_shadingControlModel.m_structuralShading.size() != r.m_constructions.size())
 			r.m_shadingControlModel.m_structuralShading.resize(r.m_constructions.size());
+		for (size_t i = 0; i < r.m_constructions.size(); ++i)
+			r.m_constructions[i].m_id = static_cast<unsigned int>(i);
 
 		// now the file is read completely: merge the embedded items and renumber references
 		std::map<unsigned int, unsigned int> conMap, winMap, shadMap;

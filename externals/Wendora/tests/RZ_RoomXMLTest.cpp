@@ -300,3 +300,20 @@ TEST(RoomXMLTest, CharactersXMLCannotHoldAreDroppedInsteadOfBreakingTheSave) {
 	EXPECT_EQ(read.m_projectInformation.m_description, QStringLiteral("pastedtext"));
 	EXPECT_EQ(read.m_projectInformation.m_user, room.m_projectInformation.m_user);
 }
+
+
+TEST(RoomXMLTest, ComponentListsAreKeptConsistentOnRead) {
+	RZ::Database db = builtInDatabase();
+	RZ::Room room;
+	room.setTestData();
+	QByteArray doc = writeRoom(room, &db);
+	const int from = doc.indexOf("<StructuralShadings>");
+	const int to = doc.indexOf("</StructuralShadings>") + int(qstrlen("</StructuralShadings>"));
+	ASSERT_GT(from, 0);
+	doc.remove(from, to - from);
+	doc.replace("<Id>3</Id>", "<Id>17</Id>");
+	const RZ::Room read = readRoom(doc, db);
+	ASSERT_EQ(read.m_shadingControlModel.m_structuralShading.size(), read.m_constructions.size());
+	EXPECT_FALSE(read.m_shadingControlModel.m_structuralShading[0].hasShadingDevice());
+	EXPECT_EQ(read.m_constructions[3].m_id, 3u);
+}
