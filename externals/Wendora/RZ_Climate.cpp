@@ -160,10 +160,11 @@ const ClimateLocationData* Climate::locationData(const QString& path) const {
 }
 
 
-/*! Copies series i of the loader when it holds exactly one hourly year; else empty. */
+/*! Copies optional series i of the loader when it holds one complete hourly year; else empty. */
 static std::vector<double> hourlySeries(const MTR::ClimateDataLoader& loader, int i) {
 	const std::vector<double>& v = loader.m_data[i];
-	if (v.size() != HOURS_PER_YEAR || (loader.m_dataStatus[i] & MTR::ClimateDataLoader::DS_NoData) != 0)
+	if (v.size() != HOURS_PER_YEAR
+			|| (loader.m_dataStatus[i] & (MTR::ClimateDataLoader::DS_NoData | MTR::ClimateDataLoader::DS_Missing)) != 0)
 		return std::vector<double>();
 	return v;
 }
@@ -182,16 +183,19 @@ bool Climate::loadClimateData(const QString& path) {
 		loader.readClimateData(ZUL::Path(file.toStdString()), false);
 		if (!loader.m_timePoints.empty())
 			throw ZUL::Exception("Climate data with explicit time points are not supported, hourly values of one year are needed.", FUNC_ID);
-		// the room model needs complete hourly temperature, humidity and radiation
-		const int required[] = { MTR::ClimateDataLoader::Temperature, MTR::ClimateDataLoader::RelativeHumidity,
-								 MTR::ClimateDataLoader::DirectRadiationNormal, MTR::ClimateDataLoader::DiffuseRadiationHorizontal };
-		const char* const names[] = { "air temperature", "relative humidity", "direct radiation", "diffuse radiation" };
-		for (int k = 0; k < 4; ++k) {
-			const int i = required[k];
-			if (loader.m_data[i].size() != HOURS_PER_YEAR || (loader.m_dataStatus[i] & (MTR::ClimateDataLoader::DS_Missing)) != 0
-					|| (i <= MTR::ClimateDataLoader::RelativeHumidity && (loader.m_dataStatus[i] & MTR::ClimateDataLoader::DS_NoData) != 0))
-				throw ZUL::Exception(QStringLiteral("Climate data file lacks complete hourly values of %1 (%2 values).")
-									 .arg(QLatin1String(names[k])).arg(loader.m_data[i].size()).toStdString(), FUNC_ID);
+		// the room model needs complete hourly temperature, humidity and radiation (radiation may be
+		// zero throughout, temperature and humidity not)
+		struct Required { int m_index; const char* m_name; int m_refused; };
+		const Required required[] = {
+			{ MTR::ClimateDataLoader::Temperature, "air temperature", MTR::ClimateDataLoader::DS_NoData | MTR::ClimateDataLoader::DS_Missing },
+			{ MTR::ClimateDataLoader::RelativeHumidity, "relative humidity", MTR::ClimateDataLoader::DS_NoData | MTR::ClimateDataLoader::DS_Missing },
+			{ MTR::ClimateDataLoader::DirectRadiationNormal, "direct radiation", MTR::ClimateDataLoader::DS_Missing },
+			{ MTR::ClimateDataLoader::DiffuseRadiationHorizontal, "diffuse radiation", MTR::ClimateDataLoader::DS_Missing }
+		};
+		for (const Required& r : required) {
+			if (loader.m_data[r.m_index].size() != HOURS_PER_YEAR || (loader.m_dataStatus[r.m_index] & r.m_refused) != 0)
+				throw ZUL::Exception(QStringLiteral("Climate data file lacks complete hourly values of %1.")
+									 .arg(QLatin1String(r.m_name)).toStdString(), FUNC_ID);
 		}
 	}
 	catch (ZUL::Exception& ex) {

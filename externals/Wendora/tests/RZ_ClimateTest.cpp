@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "MTR_ClimateDataLoader.h"
+
 #include "RZ_Climate.h"
 
 namespace {
@@ -107,4 +109,29 @@ TEST(ClimateTest, UserDatabaseEntriesFollowTheStandardOnes) {
 	EXPECT_TRUE(climate.loadClimateData(QStringLiteral("${User Climate Database}/Mine/Mannheim.mvb")));
 	EXPECT_EQ(climate.absoluteFilePath(QStringLiteral("Mine/Mannheim.mvb")),
 			  QDir::cleanPath(userDir.filePath(QStringLiteral("Mine/Mannheim.mvb"))));
+}
+
+
+TEST(ClimateTest, IncompleteSeriesAreRefusedOrLeftOut) {
+	QTemporaryDir userDir;
+	ASSERT_TRUE(userDir.isValid());
+	MTR::ClimateDataLoader loader;
+	loader.readClimateData(ZUL::Path((STANDARD_DIR + QStringLiteral("/DIN4108_2/Region_B_Potsdam.mvb")).toStdString()));
+	MTR::ClimateDataLoader gap = loader;
+	gap.m_data[MTR::ClimateDataLoader::Temperature][100] = -9999;
+	gap.updateDataStatus();
+	gap.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("gap.mvb")).toStdString()));
+	MTR::ClimateDataLoader noLongWave = loader;
+	noLongWave.m_data[MTR::ClimateDataLoader::LongWaveCounterRadiation][5] = -9999;
+	noLongWave.updateDataStatus();
+	noLongWave.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("nolw.mvb")).toStdString()));
+
+	RZ::Climate climate;
+	climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+	EXPECT_FALSE(climate.loadClimateData(QStringLiteral("gap.mvb")));
+	EXPECT_TRUE(climate.lastError().contains(QLatin1String("air temperature"))) << climate.lastError().toStdString();
+	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("nolw.mvb")));
+	EXPECT_TRUE(climate.m_longWaveCounterRadiation.empty());
+	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb")));
+	EXPECT_EQ(climate.m_longWaveCounterRadiation.size(), 8760u);
 }
