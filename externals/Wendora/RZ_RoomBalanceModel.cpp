@@ -1,0 +1,392 @@
+#include "RZ_RoomBalanceModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "ZUL_Exception.h"
+
+#include "RZ_Controls.h"
+#include "RZ_Psychrometrics.h"
+
+namespace RZ {
+
+namespace {
+
+const double RHO_AIR = 1.2;		// kg/m3
+const double CP_AIR = 1006;		// J/(kg K)
+const unsigned int HOURS = 8760;
+
+// Throws when an hourly series is not complete or holds a value that is not a number.
+void checkSeries(const std::vector<double> & v, const std::string & what, bool allowSingle, const char * FUNC_ID) {
+	if (v.size() != HOURS && !(allowSingle && v.size() == 1)) {
+		std::stringstream strm;
+		strm << what << ": expected " << HOURS << " hourly values, got " << v.size() << ".";
+		throw ZUL::Exception(strm.str(), FUNC_ID);
+	}
+	for (unsigned int i = 0; i < v.size(); ++i) {
+		if (!std::isfinite(v[i])) {
+			std::stringstream strm;
+			strm << what << ": invalid value (not a number) at hour " << i << ".";
+			throw ZUL::Exception(strm.str(), FUNC_ID);
+		}
+	}
+}
+
+} // namespace
+
+
+unsigned int RoomBalanceModel::hourOfYear(double t) {
+	double h = std::floor(t/3600);
+	long long k = (long long)h % (long long)HOURS;
+	if (k < 0)
+		k += HOURS;
+	return (unsigned int)k;
+}
+
+
+double RoomBalanceModel::interpolateHourly(const std::vector<double> & series, double t) {
+	if (series.size() == 1)
+		return series[0];
+	double h = t/3600;
+	double fl = std::floor(h);
+	double alpha = h - fl;
+	long long k = (long long)fl % (long long)HOURS;
+	if (k < 0)
+		k += HOURS;
+	unsigned int k2 = (unsigned int)((k + 1) % HOURS);
+	return (1 - alpha)*series[(size_t)k] + alpha*series[k2];
+}
+
+
+void RoomBalanceModel::setup(const Parameters & p) {
+	const char * const FUNC_ID = "[RoomBalanceModel::setup]";
+	if (!(p.m_volume > 0))
+		throw ZUL::Exception("Room air volume must be positive.", FUNC_ID);
+	if (!(p.m_airHeatCapacity > 0))
+		throw ZUL::Exception("Heat capacity of the room air must be positive.", FUNC_ID);
+	if (!(p.m_convectiveFractionInternal >= 0 && p.m_convectiveFractionInternal <= 1))
+		throw ZUL::Exception("Convective fraction of internal loads must be between 0 and 1.", FUNC_ID);
+	if (!(p.m_convectiveFractionSolar >= 0 && p.m_convectiveFractionSolar <= 1))
+		throw ZUL::Exception("Convective fraction of solar loads must be between 0 and 1.", FUNC_ID);
+	checkSeries(p.m_outdoorTemperature, "Outdoor air temperature", false, FUNC_ID);
+	if (p.m_moistureBalance)
+		checkSeries(p.m_outdoorVapourDensity, "Outdoor vapour density", false, FUNC_ID);
+	const HourlyInputs & in = p.m_inputs;
+	checkSeries(in.m_equipment, "Equipment load schedule", false, FUNC_ID);
+	checkSeries(in.m_occupancyHeat, "Occupancy heat schedule", false, FUNC_ID);
+	checkSeries(in.m_occupants, "Occupancy schedule", false, FUNC_ID);
+	checkSeries(in.m_moistureLoad, "Moisture load schedule", false, FUNC_ID);
+	checkSeries(in.m_heatingSetPoint, "Heating set point schedule", false, FUNC_ID);
+	checkSeries(in.m_coolingSetPoint, "Cooling set point schedule", false, FUNC_ID);
+	checkSeries(in.m_rhSetPoint, "Relative humidity set point schedule", false, FUNC_ID);
+	checkSeries(in.m_baseAirChange, "Air change schedule", false, FUNC_ID);
+	checkSeries(in.m_increasedAirChange, "Increased air change schedule", false, FUNC_ID);
+	checkSeries(in.m_increasedMinTemperature, "Increased ventilation temperature", false, FUNC_ID);
+	checkSeries(in.m_increasedTemperatureDifference, "Increased ventilation temperature difference", false, FUNC_ID);
+	checkSeries(in.m_mechanicalFlow, "Mechanical ventilation air flow schedule", false, FUNC_ID);
+	checkSeries(in.m_mechanicalSetPoint, "Mechanical ventilation set point schedule", false, FUNC_ID);
+
+	for (const Component & c : p.m_components) {
+		if (!(c.m_opaqueArea >= 0))
+			throw ZUL::Exception("Component '" + c.m_name + "': opaque area must not be negative.", FUNC_ID);
+		if (!(c.m_rsi > 0) || !(c.m_rse > 0))
+			throw ZUL::Exception("Component '" + c.m_name + "': surface resistances must be positive.", FUNC_ID);
+		if (c.m_grid.m_resistances.empty())
+			throw ZUL::Exception("Component '" + c.m_name + "': construction grid not built.", FUNC_ID);
+		if (c.m_boundary == BK_Outside)
+			checkSeries(c.m_outsideRadiation, "Component '" + c.m_name + "': outside radiation", false, FUNC_ID);
+		else if (c.m_boundary == BK_FixedTemperature)
+			checkSeries(c.m_oppositeTemperature, "Component '" + c.m_name + "': opposite temperature", true, FUNC_ID);
+		else if (c.m_boundary != BK_Inside)
+			throw ZUL::Exception("Component '" + c.m_name + "': invalid construction kind.", FUNC_ID);
+		if (c.m_hasWindow)
+			checkSeries(c.m_windowSolar, "Component '" + c.m_name + "': window solar gains", false, FUNC_ID);
+	}
+
+	m_p = p;
+
+	// state layout: air, vapour, then cells interleaved by depth from the room side
+	unsigned int offset = p.m_moistureBalance ? 2 : 1;
+	unsigned int nc = (unsigned int)p.m_components.size();
+	m_cellIndex.assign(nc, std::vector<unsigned int>());
+	unsigned int maxCells = 0;
+	for (unsigned int c = 0; c < nc; ++c) {
+		m_cellIndex[c].resize(p.m_components[c].m_grid.cellCount());
+		maxCells = std::max(maxCells, p.m_components[c].m_grid.cellCount());
+	}
+	unsigned int idx = offset;
+	for (unsigned int d = 0; d < maxCells; ++d) {
+		for (unsigned int c = 0; c < nc; ++c) {
+			unsigned int cc = p.m_components[c].m_grid.cellCount();
+			if (cc > d)
+				m_cellIndex[c][cc - 1 - d] = idx++;
+		}
+	}
+	m_n = idx;
+
+	// band half-width from the couplings that matter for the Newton iteration
+	unsigned int bw = offset - 1;
+	unsigned int minInside = m_n, maxInside = 0;
+	for (unsigned int c = 0; c < nc; ++c) {
+		unsigned int cc = p.m_components[c].m_grid.cellCount();
+		if (cc == 0)
+			continue;
+		for (unsigned int i = 0; i + 1 < cc; ++i) {
+			unsigned int a = m_cellIndex[c][i], b = m_cellIndex[c][i+1];
+			bw = std::max(bw, a > b ? a - b : b - a);
+		}
+		unsigned int in = m_cellIndex[c][cc-1];
+		bw = std::max(bw, in); // air node at 0
+		minInside = std::min(minInside, in);
+		maxInside = std::max(maxInside, in);
+	}
+	if (maxInside >= minInside && minInside < m_n)
+		bw = std::max(bw, maxInside - minInside);
+	m_bandwidth = bw;
+
+	// inside surfaces
+	std::vector<RadiantStarNode::Surface> surfaces;
+	m_totalOpaqueArea = 0;
+	m_totalSurfaceArea = 0;
+	for (const Component & c : p.m_components) {
+		RadiantStarNode::Surface s;
+		s.m_area = c.m_opaqueArea;
+		s.m_hr = SurfaceExchange::insideRadiativeCoefficient(c.m_rsi);
+		s.m_hc = 1/c.m_rsi - s.m_hr;
+		if (c.m_grid.cellCount() > 0)
+			s.m_G = 1/c.m_grid.m_resistances.back();
+		else
+			s.m_G = 1/(c.m_grid.m_resistances.front() + c.m_rse);
+		surfaces.push_back(s);
+		m_totalOpaqueArea += c.m_opaqueArea;
+		m_totalSurfaceArea += c.m_opaqueArea + (c.m_hasWindow ? c.m_window.area() : 0);
+	}
+	m_star.setSurfaces(surfaces);
+	m_backTemperature.resize(nc);
+	m_radiantLoad.resize(nc);
+	m_surfaceTemperature.resize(nc);
+	m_equivalentTemperature.resize(nc);
+	m_externalResistance.resize(nc);
+	m_componentResults.assign(nc, ComponentResults());
+	std::fill(m_flows, m_flows + NUM_F, 0.0);
+}
+
+
+void RoomBalanceModel::initialStates(std::vector<double> & y0) const {
+	y0.assign(m_n, m_p.m_initialTemperature);
+	if (m_p.m_moistureBalance)
+		y0[1] = m_p.m_initialVapourDensity;
+}
+
+
+std::vector<std::string> RoomBalanceModel::stateDescription() const {
+	std::vector<std::string> d(m_n);
+	d[0] = "room air temperature [C]";
+	if (m_p.m_moistureBalance)
+		d[1] = "room air vapour density [kg/m3]";
+	for (unsigned int c = 0; c < m_cellIndex.size(); ++c)
+		for (unsigned int i = 0; i < m_cellIndex[c].size(); ++i) {
+			std::stringstream strm;
+			strm << m_p.m_components[c].m_name << " cell " << i+1 << " (from outside) [C]";
+			d[m_cellIndex[c][i]] = strm.str();
+		}
+	return d;
+}
+
+
+bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, double * ydot) {
+	const Parameters & p = m_p;
+	const HourlyInputs & in = p.m_inputs;
+	const unsigned int nc = (unsigned int)p.m_components.size();
+	const double Ta = y[0];
+	const double Te = interpolateHourly(p.m_outdoorTemperature, t);
+	m_airTemperature = Ta;
+	m_outdoorTemperature = Te;
+	std::fill(m_flows, m_flows + NUM_F, 0.0);
+
+	// solar and internal loads; the radiant shares go to the opaque inside surfaces by area
+	double Qsol = 0;
+	for (unsigned int c = 0; c < nc; ++c)
+		if (p.m_components[c].m_hasWindow)
+			Qsol += interpolateHourly(p.m_components[c].m_windowSolar, t);
+	const double Qeq = in.m_equipment[hour];
+	const double Qocc = in.m_occupancyHeat[hour];
+	double Qrad = (1 - p.m_convectiveFractionSolar)*Qsol + (1 - p.m_convectiveFractionInternal)*(Qeq + Qocc);
+	double QconvLoads = p.m_convectiveFractionSolar*Qsol + p.m_convectiveFractionInternal*(Qeq + Qocc);
+	double qRad = 0;
+	if (m_totalOpaqueArea > 0)
+		qRad = Qrad/m_totalOpaqueArea;
+	else
+		QconvLoads += Qrad; // no surface absorbs it: it heats the air
+	m_flows[F_WindowSolar] = Qsol;
+	m_flows[F_Equipment] = Qeq;
+	m_flows[F_Occupancy] = Qocc;
+
+	// equivalent temperatures behind each construction (outside side)
+	std::vector<double> & Teq = m_equivalentTemperature;
+	std::vector<double> & Rext = m_externalResistance;
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		Rext[c] = comp.m_rse;
+		switch (comp.m_boundary) {
+			case BK_Outside : Teq[c] = Te + comp.m_rse*interpolateHourly(comp.m_outsideRadiation, t); break;
+			case BK_Inside : Teq[c] = Ta; break;
+			default : Teq[c] = interpolateHourly(comp.m_oppositeTemperature, t); break;
+		}
+		unsigned int cc = comp.m_grid.cellCount();
+		m_backTemperature[c] = cc > 0 ? y[m_cellIndex[c][cc-1]] : Teq[c];
+		m_radiantLoad[c] = qRad;
+	}
+	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_surfaceTemperature.data());
+
+	double Qconstr = 0;
+	double sumAT = 0; // for the mean radiant temperature
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		const RadiantStarNode::Surface & s = m_star.surfaces()[c];
+		ComponentResults & r = m_componentResults[c];
+		const double Ts = m_surfaceTemperature[c];
+		r.m_insideSurfaceTemperature = Ts;
+		r.m_insideConvectiveFlux = s.m_hc*(Ta - Ts);
+		r.m_insideLongWaveFlux = s.m_hr*(Tstar - Ts);
+		r.m_insideRadiantLoad = qRad;
+		r.m_insideFlux = r.m_insideConvectiveFlux + r.m_insideLongWaveFlux + r.m_insideRadiantLoad;
+		Qconstr -= comp.m_opaqueArea*r.m_insideConvectiveFlux;
+		sumAT += comp.m_opaqueArea*Ts;
+
+		const WallGrid & g = comp.m_grid;
+		unsigned int cc = g.cellCount();
+		double fluxOut; // into the construction at its outer side, W/m2
+		if (cc > 0) {
+			const double T0 = y[m_cellIndex[c][0]];
+			fluxOut = (Teq[c] - T0)/(Rext[c] + g.m_resistances[0]);
+			double fin = fluxOut;
+			double meanT = 0, width = 0;
+			for (unsigned int i = 0; i < cc; ++i) {
+				unsigned int k = m_cellIndex[c][i];
+				double Ti = y[k];
+				double fout = (i + 1 < cc) ? (Ti - y[m_cellIndex[c][i+1]])/g.m_resistances[i+1]
+										   : (Ti - Ts)/g.m_resistances[cc];
+				if (ydot)
+					ydot[k] = (fin - fout)/g.m_capacities[i];
+				fin = fout;
+				meanT += Ti*g.m_widths[i];
+				width += g.m_widths[i];
+			}
+			r.m_meanTemperature = meanT/width;
+		}
+		else {
+			fluxOut = (Teq[c] - Ts)*s.m_G;
+		}
+		double Tso = Teq[c] - Rext[c]*fluxOut;
+		r.m_outsideSurfaceTemperature = Tso;
+		if (cc == 0)
+			r.m_meanTemperature = 0.5*(Tso + Ts);
+		if (comp.m_boundary == BK_Outside) {
+			r.m_outsideConvectiveFlux = (Te - Tso)/comp.m_rse;
+			r.m_outsideRadiativeFlux = fluxOut - r.m_outsideConvectiveFlux;
+		}
+		else {
+			r.m_outsideConvectiveFlux = fluxOut;
+			r.m_outsideRadiativeFlux = 0;
+			if (comp.m_boundary == BK_Inside)
+				Qconstr -= comp.m_opaqueArea*fluxOut; // the far side is heated by the room air as well
+		}
+
+		if (comp.m_hasWindow) {
+			const WindowModel & w = comp.m_window;
+			double qc = w.conduction(Te, Ta);
+			m_flows[F_WindowConduction] += qc;
+			double A = w.area();
+			r.m_windowConduction = A > 0 ? qc/A : 0;
+			r.m_windowSolar = A > 0 ? interpolateHourly(comp.m_windowSolar, t)/A : 0;
+			r.m_windowSurfaceTemperature = w.insideSurfaceTemperature(Te, Ta);
+			sumAT += A*r.m_windowSurfaceTemperature;
+		}
+	}
+	m_flows[F_ConstructionConvection] = Qconstr;
+	m_meanRadiantTemperature = m_totalSurfaceArea > 0 ? sumAT/m_totalSurfaceArea : Ta;
+	m_operativeTemperature = 0.5*(Ta + m_meanRadiantTemperature);
+
+	// natural ventilation: base rate plus the increased rate that opens smoothly with the room conditions
+	const double rhoCpV = RHO_AIR*CP_AIR*p.m_volume;
+	double nBase = in.m_baseAirChange[hour];
+	double nIncr = std::max(0.0, in.m_increasedAirChange[hour] - nBase);
+	double nAir = nBase;
+	if (nIncr > 0)
+		nAir += nIncr*Controls::ramp(Ta - in.m_increasedMinTemperature[hour])
+				*Controls::ramp(Ta - Te - in.m_increasedTemperatureDifference[hour]);
+	m_flows[F_NaturalVentilation] = nAir*rhoCpV*(Te - Ta);
+
+	// mechanical ventilation
+	double mechFlow = 0;
+	if (p.m_mechanicalKind == MK_HeatRecovery) {
+		mechFlow = in.m_mechanicalFlow[hour];
+		double eta = p.m_heatRecoveryEfficiency*(1 - Controls::ramp(Ta - p.m_heatRecoveryBypassTemperature));
+		double Tsup = Te + eta*(Ta - Te);
+		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
+	}
+	else if (p.m_mechanicalKind == MK_FlowControlled) {
+		const double Tsup = p.m_mechanicalSupplyTemperature;
+		// supply air cools while the room is above its set point and the supply is colder than the room
+		mechFlow = p.m_mechanicalMaxFlow*Controls::ramp(Ta - in.m_mechanicalSetPoint[hour])
+				*Controls::ramp(Ta - Tsup);
+		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
+		m_flows[F_SupplyAirCooling] = mechFlow*RHO_AIR*CP_AIR*std::min(0.0, Tsup - Te);
+	}
+	m_flows[F_AirChangeRate] = (nAir + mechFlow/p.m_volume)*3600;
+
+	// ideal heating and cooling
+	if (p.m_heatingMaxPower > 0)
+		m_flows[F_Heating] = Controls::heatingPower(Ta, in.m_heatingSetPoint[hour], p.m_heatingMaxPower);
+	if (p.m_coolingMaxPower > 0)
+		m_flows[F_Cooling] = Controls::coolingPower(Ta, in.m_coolingSetPoint[hour], p.m_coolingMaxPower);
+	m_flows[F_External] = m_externalHeatFlow;
+
+	double Qair = m_flows[F_NaturalVentilation] + m_flows[F_MechanicalVentilation] + m_flows[F_Heating]
+			+ m_flows[F_Cooling] + m_flows[F_WindowConduction] + QconvLoads + Qconstr + m_flows[F_External];
+	m_flows[F_AirStorage] = Qair;
+	if (ydot)
+		ydot[0] = Qair/p.m_airHeatCapacity;
+
+	// moisture balance
+	if (p.m_moistureBalance) {
+		const double rho = y[1];
+		const double rhoE = interpolateHourly(p.m_outdoorVapourDensity, t);
+		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, rho);
+		double Gnat = nAir*p.m_volume*(rhoE - rho);
+		double Gmech = p.m_mechanicalMoisture ? mechFlow*(rhoE - rho) : 0;
+		double Gocc = in.m_occupants[hour]*50e-3/3600; // 50 g/h per person at rest
+		double Gload = in.m_moistureLoad[hour];
+		double Gdehum = 0;
+		if (p.m_dehumidification && p.m_coolingMaxPower > 0)
+			Gdehum = -p.m_coolingMaxPower/Psychrometrics::LATENT_HEAT
+					*Controls::ramp(m_relativeHumidity - in.m_rhSetPoint[hour], 0.02);
+		double G = Gnat + Gmech + Gocc + Gload + Gdehum + m_externalVapourSource;
+		double drho = G/(p.m_volume*(1 + p.m_moistureBufferFactor));
+		if (ydot)
+			ydot[1] = drho;
+		m_flows[F_NaturalVentilationMoisture] = Gnat;
+		m_flows[F_MechanicalVentilationMoisture] = Gmech;
+		m_flows[F_OccupancyMoisture] = Gocc;
+		m_flows[F_MoistureLoadEnthalpy] = (Gocc + Gload)*Psychrometrics::LATENT_HEAT;
+		m_flows[F_CoolingDehumidification] = Gdehum;
+		m_flows[F_DehumidificationEnthalpy] = Gdehum*Psychrometrics::LATENT_HEAT;
+		m_flows[F_DehumidificationEnergy] = Gdehum*Psychrometrics::LATENT_HEAT;
+		m_flows[F_ExternalVapour] = m_externalVapourSource;
+		m_flows[F_SurfaceVapour] = -p.m_volume*p.m_moistureBufferFactor*drho;
+	}
+	else if (!p.m_outdoorVapourDensity.empty()) {
+		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, interpolateHourly(p.m_outdoorVapourDensity, t));
+	}
+
+	if (ydot) {
+		for (unsigned int i = 0; i < m_n; ++i)
+			if (!std::isfinite(ydot[i]))
+				return false;
+	}
+	return true;
+}
+
+} // namespace RZ

@@ -1,0 +1,215 @@
+// Heat and moisture balance of one well-mixed room with its enclosing constructions (plain parameters).
+#ifndef RZ_RoomBalanceModelH
+#define RZ_RoomBalanceModelH
+
+#include <string>
+#include <vector>
+
+#include "RZ_WallGrid.h"
+#include "RZ_WindowModel.h"
+#include "RZ_SurfaceExchange.h"
+
+namespace RZ {
+
+/*! The room model's equations on plain parameters and hourly input series.
+
+	States (order fixed by setup(), see stateDescription()):
+	  y[0]            room air temperature T_a [C]
+	  y[1]            room air vapour density rho_v [kg/m3] (only with the moisture balance)
+	  y[2..]          construction cell temperatures [C], interleaved by depth from the room side
+	                  (first the room-side cells of all constructions, then the next layer of cells ...), so that
+	                  the Jacobian is a band of half-width ~ number of constructions.
+
+	Air node (W, gains positive):
+	  C_a dT_a/dt = Q_natVent + Q_mechVent + Q_heat + Q_cool + Q_winCond + f_c,sol Q_sol + f_c,int (Q_eq + Q_occ)
+	                + sum_c A_c h_c,c (T_s,c - T_a) + Q_farSide + Q_ext
+	  C_a = rho cp V + m_add c_add.
+	Cells: see WallGrid. Inside surfaces: see RadiantStarNode; the radiant load per m2 of opaque inside surface is
+	  q_rad = ((1 - f_c,sol) Q_sol + (1 - f_c,int)(Q_eq + Q_occ)) / sum_c A_c.
+	Outside surface of an outside construction: exchange with the outdoor air through rse plus the absorbed solar
+	and long-wave sky flux q_o [W/m2]: the cell 0 sees T_eq = T_out + rse q_o through rse + R_0.
+	Inside construction: the far side sees the room air through rse; fixed-temperature construction: the given
+	temperature through rse.
+	Vapour (kg/s): V (1 + f_buf) drho_v/dt = G_natVent + G_mechVent + G_occ + G_load + G_dehum + G_ext, and the
+	buffering surfaces take G_surf = -V f_buf drho_v/dt.
+
+	Climate series are hourly values at t = h*3600 s (h = 0..8759), interpolated linearly, cyclic over the year.
+	Schedule-type inputs are hourly constants of the hour [h*3600, (h+1)*3600).
+*/
+class RoomBalanceModel {
+public:
+	enum BoundaryKind {
+		BK_Outside = 0,
+		BK_Inside = 1,
+		BK_FixedTemperature = 2
+	};
+
+	/*! One enclosing construction with its optional window. */
+	struct Component {
+		std::string			m_name;				///< used in messages
+		int					m_boundary = BK_Outside;
+		double				m_opaqueArea = 0;	///< m2
+		double				m_rsi = 0.13;		///< m2 K/W
+		double				m_rse = 0.04;		///< m2 K/W
+		WallGrid			m_grid;
+		/*! Outside: absorbed solar + long-wave sky correction on the outside surface [W/m2], 8760 hourly values. */
+		std::vector<double>	m_outsideRadiation;
+		/*! Fixed temperature zone: 8760 hourly temperatures or a single constant [C]. */
+		std::vector<double>	m_oppositeTemperature;
+		bool				m_hasWindow = false;
+		WindowModel			m_window;
+		/*! Transmitted solar heat through the window [W], 8760 hourly values. */
+		std::vector<double>	m_windowSolar;
+	};
+
+	/*! Hourly constant inputs (schedules and controls), one entry per hour of the year. */
+	struct HourlyInputs {
+		std::vector<double> m_equipment;			///< W
+		std::vector<double> m_occupancyHeat;		///< W
+		std::vector<double> m_occupants;			///< persons
+		std::vector<double> m_moistureLoad;			///< kg/s
+		std::vector<double> m_heatingSetPoint;		///< C
+		std::vector<double> m_coolingSetPoint;		///< C
+		std::vector<double> m_rhSetPoint;			///< 0..1
+		std::vector<double> m_baseAirChange;		///< 1/s
+		std::vector<double> m_increasedAirChange;	///< 1/s, opens while T_a > min and T_a - T_out > dT
+		std::vector<double> m_increasedMinTemperature; ///< C
+		std::vector<double> m_increasedTemperatureDifference; ///< K
+		std::vector<double> m_mechanicalFlow;		///< m3/s (heat recovery type)
+		std::vector<double> m_mechanicalSetPoint;	///< C, room air set point of flow-controlled supply air
+	};
+
+	enum MechanicalKind {
+		MK_None = 0,
+		MK_HeatRecovery = 1,
+		MK_FlowControlled = 2
+	};
+
+	struct Parameters {
+		double					m_volume = 0;				///< m3
+		double					m_airHeatCapacity = 0;		///< J/K, air plus additional mass
+		double					m_convectiveFractionInternal = 0.5;
+		double					m_convectiveFractionSolar = 0.1;
+		double					m_heatingMaxPower = 0;		///< W; 0 = no heating
+		double					m_coolingMaxPower = 0;		///< W; 0 = no cooling
+		bool					m_dehumidification = false;
+		int						m_mechanicalKind = MK_None;
+		double					m_heatRecoveryEfficiency = 0;
+		double					m_heatRecoveryBypassTemperature = 100; ///< C
+		double					m_mechanicalSupplyTemperature = 20;	///< C (flow controlled)
+		double					m_mechanicalMaxFlow = 0;	///< m3/s (flow controlled)
+		bool					m_mechanicalMoisture = true; ///< mechanical air exchanges vapour
+		bool					m_moistureBalance = false;
+		double					m_moistureBufferFactor = 0;	///< f_buf
+		std::vector<Component>	m_components;
+		std::vector<double>		m_outdoorTemperature;		///< C, 8760
+		std::vector<double>		m_outdoorVapourDensity;		///< kg/m3, 8760 (moisture balance)
+		HourlyInputs			m_inputs;
+		double					m_initialTemperature = 20;	///< C
+		double					m_initialVapourDensity = 0.0086;	///< kg/m3
+	};
+
+	/*! Flows of one evaluation. Index with the FlowIndex values. */
+	enum FlowIndex {
+		F_NaturalVentilation,
+		F_Heating,
+		F_Cooling,
+		F_MechanicalVentilation,
+		F_Equipment,
+		F_Occupancy,
+		F_ConstructionConvection,	///< inside surfaces and far sides of inside constructions to the air
+		F_External,
+		F_WindowConduction,
+		F_WindowSolar,
+		F_AirStorage,				///< C_a dT_a/dt
+		F_SupplyAirCooling,
+		F_ExternalVapour,			///< kg/s
+		F_SurfaceVapour,			///< kg/s
+		F_OccupancyMoisture,		///< kg/s
+		F_MoistureLoadEnthalpy,		///< W
+		F_CoolingDehumidification,	///< kg/s
+		F_DehumidificationEnthalpy,	///< W
+		F_DehumidificationEnergy,	///< W
+		F_MechanicalVentilationMoisture, ///< kg/s
+		F_NaturalVentilationMoisture,	///< kg/s
+		F_AirChangeRate,			///< 1/h (not a flow, hourly mean)
+		NUM_F
+	};
+
+	/*! Per-construction results of one evaluation (W/m2 of opaque area, window per m2 of window area). */
+	struct ComponentResults {
+		double m_insideSurfaceTemperature = 0;
+		double m_outsideSurfaceTemperature = 0;
+		double m_meanTemperature = 0;
+		double m_insideFlux = 0;			///< room -> construction, total
+		double m_insideConvectiveFlux = 0;	///< room air -> surface
+		double m_insideLongWaveFlux = 0;	///< star node -> surface
+		double m_insideRadiantLoad = 0;		///< absorbed short-wave and radiant internal loads
+		double m_outsideConvectiveFlux = 0;	///< into the construction from outside (combined coefficient)
+		double m_outsideRadiativeFlux = 0;	///< absorbed solar + long-wave correction
+		double m_windowConduction = 0;		///< W/m2 window, into the room
+		double m_windowSolar = 0;			///< W/m2 window, into the room
+		double m_windowSurfaceTemperature = 0;
+	};
+
+	/*! Checks the parameters and builds the state layout. Throws ZUL::Exception naming the offending item. */
+	void setup(const Parameters & p);
+
+	unsigned int n() const { return m_n; }
+	/*! Initial states. */
+	void initialStates(std::vector<double> & y0) const;
+
+	/*! Evaluates all flows at time t [s] with the hourly constant inputs of hour 'hour' (0..8759), writes the
+		derivatives when ydot is not null. Returns false when a derivative is not finite. */
+	bool evaluate(double t, unsigned int hour, const double * y, double * ydot);
+
+	/*! Hour of the year whose constant inputs apply at t (cyclic). */
+	static unsigned int hourOfYear(double t);
+
+	/*! Band half-widths of the Jacobian (couplings to the far side of inside constructions excluded). */
+	unsigned int upperBandwidth() const { return m_bandwidth; }
+	unsigned int lowerBandwidth() const { return m_bandwidth; }
+
+	/*! Text per state ("air temperature", "vapour density", "<component> cell <i>"). */
+	std::vector<std::string> stateDescription() const;
+
+	/*! Index of cell i (outside first) of component c in y. */
+	unsigned int cellIndex(unsigned int c, unsigned int i) const { return m_cellIndex[c][i]; }
+
+	const Parameters & parameters() const { return m_p; }
+
+	// results of the last evaluate()
+	double								m_flows[NUM_F];
+	std::vector<ComponentResults>		m_componentResults;
+	double								m_airTemperature = 0;
+	double								m_meanRadiantTemperature = 0;
+	double								m_operativeTemperature = 0;
+	double								m_relativeHumidity = 0; ///< 0..1
+	double								m_outdoorTemperature = 0;
+
+	/*! Inputs of an FMU importer: heat flow to the room air [W] and vapour source [kg/s]. */
+	double								m_externalHeatFlow = 0;
+	double								m_externalVapourSource = 0;
+
+	/*! Linear interpolation of an hourly series (8760 values at h*3600 s), cyclic. */
+	static double interpolateHourly(const std::vector<double> & series, double t);
+
+private:
+	Parameters							m_p;
+	unsigned int						m_n = 0;
+	unsigned int						m_bandwidth = 0;
+	std::vector<std::vector<unsigned int> > m_cellIndex;
+	RadiantStarNode						m_star;
+	double								m_totalOpaqueArea = 0;
+	double								m_totalSurfaceArea = 0; ///< opaque + windows, for the mean radiant temperature
+	// work arrays
+	std::vector<double>					m_backTemperature;
+	std::vector<double>					m_radiantLoad;
+	std::vector<double>					m_surfaceTemperature;
+	std::vector<double>					m_equivalentTemperature;
+	std::vector<double>					m_externalResistance;
+};
+
+} // namespace RZ
+
+#endif // RZ_RoomBalanceModelH

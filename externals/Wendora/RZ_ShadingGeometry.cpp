@@ -1,0 +1,68 @@
+#include "RZ_ShadingGeometry.h"
+
+#include <cmath>
+
+namespace RZ {
+
+void ShadingGeometry::sunInWindowCoordinates(double surfaceAzimuthDeg, double inclinationDeg,
+											 double sunAzimuthDeg, double sunAltitudeDeg,
+											 double & sx, double & sy, double & sz)
+{
+	const double DEG = 3.14159265358979323846/180;
+	double a = surfaceAzimuthDeg*DEG, beta = inclinationDeg*DEG;
+	double gs = sunAzimuthDeg*DEG, as = sunAltitudeDeg*DEG;
+	// sun in east/north/up
+	double se = std::sin(gs)*std::cos(as), sn = std::cos(gs)*std::cos(as), su = std::sin(as);
+	// outward normal, in-plane up and right vectors of the surface
+	double ne = std::sin(beta)*std::sin(a), nn = std::sin(beta)*std::cos(a), nu = std::cos(beta);
+	double ue = -std::cos(beta)*std::sin(a), un = -std::cos(beta)*std::cos(a), uu = std::sin(beta);
+	double re = -std::cos(a), rn = std::sin(a), ru = 0; // = up x normal
+	sx = se*re + sn*rn + su*ru;
+	sy = se*ne + sn*nn + su*nu;
+	sz = se*ue + sn*un + su*uu;
+}
+
+
+double ShadingGeometry::sunlitFraction(double surfaceAzimuthDeg, double inclinationDeg,
+									   double sunAzimuthDeg, double sunAltitudeDeg) const
+{
+	double sx, sy, sz;
+	sunInWindowCoordinates(surfaceAzimuthDeg, inclinationDeg, sunAzimuthDeg, sunAltitudeDeg, sx, sy, sz);
+	return sunlitFraction(sx, sy, sz);
+}
+
+
+double ShadingGeometry::sunlitFraction(double sx, double sy, double sz) const {
+	if (sy <= 1e-9 || !hasDevice())
+		return 1;
+	const double b = m_windowWidth, h = m_windowHeight;
+	unsigned int N = m_gridPoints < 20 ? 20 : m_gridPoints;
+	unsigned int lit = 0;
+	for (unsigned int i = 0; i < N; ++i) {
+		double px = (i + 0.5)*b/N;
+		for (unsigned int j = 0; j < N; ++j) {
+			double pz = (j + 0.5)*h/N;
+			bool shaded = false;
+			if (m_overhang.m_present && sz > 0) {
+				double s = (h + m_overhang.m_distance - pz)/sz;
+				double y = s*sy, x = px + s*sx;
+				shaded = (y <= m_overhang.m_depth && std::fabs(x - 0.5*b - m_overhang.m_offset) <= 0.5*m_overhang.m_length);
+			}
+			if (!shaded && m_finA.m_present && sx < 0) {
+				double s = (-m_finA.m_distance - px)/sx;
+				double y = s*sy, z = pz + s*sz;
+				shaded = (y <= m_finA.m_depth && std::fabs(z - 0.5*h - m_finA.m_offset) <= 0.5*m_finA.m_length);
+			}
+			if (!shaded && m_finB.m_present && sx > 0) {
+				double s = (b + m_finB.m_distance - px)/sx;
+				double y = s*sy, z = pz + s*sz;
+				shaded = (y <= m_finB.m_depth && std::fabs(z - 0.5*h - m_finB.m_offset) <= 0.5*m_finB.m_length);
+			}
+			if (!shaded)
+				++lit;
+		}
+	}
+	return double(lit)/(N*N);
+}
+
+} // namespace RZ

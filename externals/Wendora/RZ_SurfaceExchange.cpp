@@ -1,0 +1,56 @@
+#include "RZ_SurfaceExchange.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace RZ {
+namespace SurfaceExchange {
+
+double insideRadiativeCoefficient(double rsi) {
+	return std::max(0.0, std::min(5.0, 1.0/rsi - 0.5));
+}
+
+
+double skyTemperature(double outdoorTemperature, double counterRadiation) {
+	if (counterRadiation > 0 && std::isfinite(counterRadiation))
+		return std::pow(counterRadiation/SIGMA, 0.25) - 273.15;
+	return outdoorTemperature - 11;
+}
+
+
+double skyLongWaveCorrection(double inclinationDeg, double outdoorTemperature, double skyTemperature) {
+	double fSky = 0.5*(1 + std::cos(inclinationDeg*3.14159265358979323846/180));
+	double TK = outdoorTemperature + 273.15;
+	double hre = 4*SIGMA*TK*TK*TK;
+	return OUTSIDE_EMISSIVITY*fSky*hre*(skyTemperature - outdoorTemperature);
+}
+
+} // namespace SurfaceExchange
+
+
+double RadiantStarNode::solve(const double * backTemperatures, double airTemperature, const double * radiantLoads,
+							  double * surfaceTemperatures) const
+{
+	double sumW = 0, sumWa = 0, sumWb = 0;
+	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
+		const Surface & s = m_surfaces[i];
+		double D = s.m_G + s.m_hc + s.m_hr;
+		double a = (s.m_G*backTemperatures[i] + s.m_hc*airTemperature + radiantLoads[i])/D;
+		double b = s.m_hr/D;
+		double w = s.m_area*s.m_hr;
+		sumW += w;
+		sumWa += w*a;
+		sumWb += w*b;
+		surfaceTemperatures[i] = a; // b * T_star added below
+	}
+	double Tstar = airTemperature;
+	if (sumW > 0)
+		Tstar = sumWa/(sumW - sumWb);
+	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
+		const Surface & s = m_surfaces[i];
+		surfaceTemperatures[i] += s.m_hr/(s.m_G + s.m_hc + s.m_hr)*Tstar;
+	}
+	return Tstar;
+}
+
+} // namespace RZ

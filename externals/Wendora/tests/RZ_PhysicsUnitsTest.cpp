@@ -1,0 +1,221 @@
+// Checks of the small physics units against hand calculations and analytic solutions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RZ_WallGrid.h"
+#include "RZ_SurfaceExchange.h"
+#include "RZ_WindowModel.h"
+#include "RZ_ShadingGeometry.h"
+#include "RZ_Controls.h"
+#include "RZ_Psychrometrics.h"
+
+#include "ZUL_Exception.h"
+
+using namespace RZ;
+
+namespace {
+const double PI = 3.14159265358979323846;
+// outside first: plaster, brick, mineral wool, air layer, plaster board
+const std::vector<WallGrid::Layer> WALL = {
+	{0.015, 0.87, 1800, 1000},
+	{0.24, 0.6, 1500, 1000},
+	{0.10, 0.035, 50, 1030},
+	{0.02, 0.13, 1.2, 1006},	// air layer: holds no state
+	{0.0125, 0.25, 800, 1000}
+};
+}
+
+TEST(WallGrid, CellsAndUValue) {
+	WallGrid g;
+	g.build(WALL, 0.02, 0.04, 0.13);
+	// 1 + 12 + 5 + 0 + 1 cells; mineral wool (5 kJ/(m2K)) keeps its cells
+	EXPECT_EQ(g.cellCount(), 19u);
+	double R = 0.015/0.87 + 0.24/0.6 + 0.10/0.035 + 0.02/0.13 + 0.0125/0.25;
+	EXPECT_NEAR(g.layerResistance(), R, 1e-12);
+	EXPECT_NEAR(g.uValue(0.04, 0.13), 1/(0.17 + R), 1e-12);
+	double Rsum = 0;
+	for (double r : g.m_resistances) Rsum += r;
+	EXPECT_NEAR(Rsum, R, 1e-12); // the series chain adds up to the layer resistance
+	double C = 0.015*1800e3 + 0.24*1500e3 + 0.1*50*1030 + 0.0125*800e3;
+	EXPECT_NEAR(g.totalCapacity(), C, 1e-6);
+}
+
+TEST(WallGrid, StiffAndMasslessLayers) {
+	// a 1 mm steel sheet between two aluminium sheets would have a time constant of 0.06 s: it is merged into a
+	// neighbour, its capacity and resistance stay in the construction
+	const std::vector<WallGrid::Layer> sandwich = {{0.01, 200, 2700, 900}, {0.001, 50, 7800, 450}, {0.01, 200, 2700, 900}};
+	WallGrid g;
+	g.build(sandwich, 0.02, 0.04, 0.13);
+	EXPECT_EQ(g.cellCount(), 2u);
+	EXPECT_NEAR(g.totalCapacity(), 2*0.01*2700*900 + 0.001*7800*450, 1e-6);
+	EXPECT_NEAR(g.m_resistances[0] + g.m_resistances[1] + g.m_resistances[2], 2*0.01/200 + 0.001/50, 1e-12);
+	for (unsigned int i = 0; i < g.cellCount(); ++i) {
+		double rl = g.m_resistances[i] + (i == 0 ? 0.04 : 0), rr = g.m_resistances[i+1] + (i+1 == g.cellCount() ? 0.13 : 0);
+		EXPECT_GE(g.m_capacities[i]/(1/rl + 1/rr), 1.0);
+	}
+	// with a higher minimum time constant everything merges until the construction conducts quasi-steadily
+	g.build(sandwich, 0.02, 0.04, 0.13, 1e5);
+	EXPECT_EQ(g.cellCount(), 0u);
+	ASSERT_EQ(g.m_resistances.size(), 1u);
+	EXPECT_NEAR(g.m_resistances[0], 2*0.01/200 + 0.001/50, 1e-12);
+	// only an air layer: quasi-steady construction
+	g.build({{0.05, 0.3, 1.2, 1000}}, 0.02, 0.04, 0.13);
+	EXPECT_EQ(g.cellCount(), 0u);
+}
+
+TEST(WallGrid, RejectsInvalidLayers) {
+	WallGrid g;
+	EXPECT_THROW(g.build({}, 0.02, 0.04, 0.13), ZUL::Exception);
+	try {
+		g.build({{0.1, 1, 1000, 1000}, {0.1, 0, 1000, 1000}}, 0.02, 0.04, 0.13);
+		FAIL();
+	}
+	catch (ZUL::Exception & ex) {
+		EXPECT_NE(std::string(ex.what()).find("Layer #2"), std::string::npos);
+	}
+}
+
+TEST(WallGrid, SemiInfiniteStepResponse) {
+	// 1 m concrete whose outer surface jumps from 0 to 10 C (tiny rse): after 24 h the temperature at depth x
+	// follows T = 10 erfc(x / (2 sqrt(a t))). Explicit RK4 on the cell equations.
+	const double lambda = 2.0, rho = 2400, cp = 1000, a = lambda/(rho*cp);
+	WallGrid g;
+	const double rse = 1e-4;
+	g.build({{1.0, lambda, rho, cp}}, 0.01, rse, 0.13);
+	unsigned int n = g.cellCount();
+	std::vector<double> T(n, 0.0), k1(n), k2(n), k3(n), k4(n), tmp(n);
+	auto rhs = [&](const std::vector<double> & y, std::vector<double> & dy) {
+		for (unsigned int i = 0; i < n; ++i) {
+			double fin = (i == 0) ? (10 - y[0])/(rse + g.m_resistances[0]) : (y[i-1] - y[i])/g.m_resistances[i];
+			double fout = (i + 1 < n) ? (y[i] - y[i+1])/g.m_resistances[i+1] : 0; // adiabatic far end
+			dy[i] = (fin - fout)/g.m_capacities[i];
+		}
+	};
+	const double dt = 10, tEnd = 86400;
+	for (double t = 0; t < tEnd - 1e-9; t += dt) {
+		rhs(T, k1);
+		for (unsigned int i = 0; i < n; ++i) tmp[i] = T[i] + 0.5*dt*k1[i];
+		rhs(tmp, k2);
+		for (unsigned int i = 0; i < n; ++i) tmp[i] = T[i] + 0.5*dt*k2[i];
+		rhs(tmp, k3);
+		for (unsigned int i = 0; i < n; ++i) tmp[i] = T[i] + dt*k3[i];
+		rhs(tmp, k4);
+		for (unsigned int i = 0; i < n; ++i) T[i] += dt/6*(k1[i] + 2*k2[i] + 2*k3[i] + k4[i]);
+	}
+	for (double x : {0.005, 0.055, 0.105, 0.205}) {
+		unsigned int i = (unsigned int)(x/0.01);
+		double expected = 10*std::erfc(x/(2*std::sqrt(a*tEnd)));
+		EXPECT_NEAR(T[i], expected, 0.05) << "depth " << x;
+	}
+}
+
+TEST(SurfaceExchange, InsideSplitAndSky) {
+	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(0.13), 5.0);
+	EXPECT_NEAR(SurfaceExchange::insideRadiativeCoefficient(0.25), 3.5, 1e-12); // capped at 1/rsi - 0.5
+	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(10), 0.0);
+	// sky temperature from counter radiation of a black body at 0 C, else outdoor - 11 K
+	EXPECT_NEAR(SurfaceExchange::skyTemperature(5, SurfaceExchange::SIGMA*std::pow(273.15, 4)), 0, 1e-9);
+	EXPECT_DOUBLE_EQ(SurfaceExchange::skyTemperature(5, 0), -6);
+	double hre = 4*SurfaceExchange::SIGMA*std::pow(273.15, 3);
+	EXPECT_NEAR(SurfaceExchange::skyLongWaveCorrection(0, 0, -11), 0.9*hre*-11, 1e-9);
+	EXPECT_NEAR(SurfaceExchange::skyLongWaveCorrection(90, 0, -11), 0.5*0.9*hre*-11, 1e-9);
+}
+
+TEST(RadiantStarNode, ConservesEnergyAndMatchesTwoSurfaceSolution) {
+	RadiantStarNode star;
+	star.setSurfaces({{10, 2.0, 2.7, 5}, {30, 0.5, 2.7, 5}, {5, 1.0, 1.0, 3.0}});
+	double Tb[3] = {18, 5, 25}, q[3] = {4, 4, 4}, Ts[3];
+	double Tstar = star.solve(Tb, 21, q, Ts);
+	double sum = 0;
+	for (unsigned int i = 0; i < 3; ++i) {
+		const RadiantStarNode::Surface & s = star.surfaces()[i];
+		sum += s.m_area*s.m_hr*(Tstar - Ts[i]);
+		// surface balance holds
+		EXPECT_NEAR(s.m_G*(Tb[i] - Ts[i]) + s.m_hc*(21 - Ts[i]) + s.m_hr*(Tstar - Ts[i]) + q[i], 0, 1e-10);
+	}
+	EXPECT_NEAR(sum, 0, 1e-10);
+
+	// two equal surfaces without convection and load: symmetric exchange, T_star = mean
+	star.setSurfaces({{1, 1, 1e-12, 4}, {1, 1, 1e-12, 4}});
+	double Tb2[2] = {10, 30}, q2[2] = {0, 0}, Ts2[2];
+	Tstar = star.solve(Tb2, 0, q2, Ts2);
+	EXPECT_NEAR(Tstar, 20, 1e-9);
+	// each surface: G (Tb - Ts) = hr (Ts - Tstar) -> Ts = (Tb + 4*20)/5
+	EXPECT_NEAR(Ts2[0], (10 + 80)/5.0, 1e-9);
+	EXPECT_NEAR(Ts2[1], (30 + 80)/5.0, 1e-9);
+}
+
+TEST(WindowModel, AngleDependentTransmission) {
+	WindowModel w;
+	w.setup(2.0, 0.7, 1.3, 0.6, {}, {});
+	EXPECT_NEAR(w.gDiffuse(), 0.6, 1e-4); // constant g: the hemispherical mean is g itself
+	EXPECT_DOUBLE_EQ(w.g(95), 0);
+	// 2 m2 x 0.7 x z 0.5 x (0.6 x 400 x 0.8 + 0.6 x (100 + 20))
+	EXPECT_NEAR(w.transmittedSolar(400, 30, 100, 20, 0.5, 0.8), 2*0.7*0.5*(0.6*400*0.8 + 0.6*120), 1e-3);
+	EXPECT_NEAR(w.conduction(-10, 20), 1.3*2*-30, 1e-12);
+	EXPECT_NEAR(w.insideSurfaceTemperature(-10, 20), 20 - 0.13*1.3*30, 1e-12);
+
+	// relative g falling linearly from 1 at 0 deg to 0 at 90 deg: g(45) = g/2,
+	// g_dif = g int (1 - 2 theta/pi) sin(2 theta) dtheta = g (1 - 2/pi)... computed: 1 - 2/pi * pi/4 * ... = 0.3634 g
+	w.setup(1.0, 1.0, 1.0, 0.5, {0, 90}, {1, 0});
+	EXPECT_NEAR(w.g(45), 0.25, 1e-12);
+	double expected = 0;
+	for (int i = 0; i < 100000; ++i) {
+		double th = (i + 0.5)*(PI/2)/100000;
+		expected += 0.5*(1 - th/(PI/2))*std::sin(2*th)*(PI/2)/100000;
+	}
+	EXPECT_NEAR(w.gDiffuse(), expected, 1e-5);
+	EXPECT_THROW(w.setup(1, 1.5, 1, 0.5, {}, {}), ZUL::Exception);
+}
+
+TEST(ShadingGeometry, OverhangAndFinsAgainstAnalyticShadows) {
+	ShadingGeometry sg;
+	sg.m_windowWidth = 1.5;
+	sg.m_windowHeight = 1.2;
+	sg.m_gridPoints = 200;
+	EXPECT_DOUBLE_EQ(sg.sunlitFraction(180, 90, 180, 40), 1.0); // no device
+	sg.m_overhang.m_present = true;
+	sg.m_overhang.m_depth = 0.5;
+	sg.m_overhang.m_length = 100; // practically endless
+	sg.m_overhang.m_distance = 0.1;
+	// south window, sun due south at altitude 45 deg: shadow line (depth x tan 45) - distance = 0.4 m below the top
+	EXPECT_NEAR(sg.sunlitFraction(180, 90, 180, 45), 1 - 0.4/1.2, 0.01);
+	// sun at 70 deg: shadow 0.5 tan 70 - 0.1 = 1.27 m > window height: fully shaded
+	EXPECT_NEAR(sg.sunlitFraction(180, 90, 180, 70), 0.0, 1e-12);
+	// sun behind the facade: factor 1 (no direct radiation anyway)
+	EXPECT_DOUBLE_EQ(sg.sunlitFraction(180, 90, 0, 30), 1.0);
+
+	// fin A (left, seen from outside) of a south window shades when the sun stands in the east...
+	ShadingGeometry fin;
+	fin.m_windowWidth = 1.0;
+	fin.m_windowHeight = 1.0;
+	fin.m_gridPoints = 200;
+	fin.m_finA.m_present = true;
+	fin.m_finA.m_depth = 0.3;
+	fin.m_finA.m_length = 100;
+	// looking at a south facade from outside, east is on the right: the sun in the west (azimuth 225, horizontal
+	// angle 45 deg from the normal) throws the shadow of the left fin: width 0.3 tan 45 = 0.3 m
+	EXPECT_NEAR(fin.sunlitFraction(180, 90, 225, 0.0), 0.7, 0.01);
+	EXPECT_DOUBLE_EQ(fin.sunlitFraction(180, 90, 135, 0.0), 1.0);
+	fin.m_finB = fin.m_finA;
+	EXPECT_NEAR(fin.sunlitFraction(180, 90, 135, 0.0), 0.7, 0.01);
+}
+
+TEST(Controls, ProportionalBandAndRamps) {
+	EXPECT_DOUBLE_EQ(Controls::heatingPower(20.0, 20.0, 1000), 0);
+	EXPECT_NEAR(Controls::heatingPower(19.9, 20.0, 1000), 500, 1e-9);
+	EXPECT_DOUBLE_EQ(Controls::heatingPower(19.0, 20.0, 1000), 1000);
+	EXPECT_NEAR(Controls::coolingPower(26.05, 26.0, 2000), -500, 1e-9);
+	EXPECT_DOUBLE_EQ(Controls::ramp(-1), 0);
+	EXPECT_DOUBLE_EQ(Controls::ramp(0.25), 0.5);
+	EXPECT_DOUBLE_EQ(Controls::ramp(3), 1);
+}
+
+TEST(Psychrometrics, MagnusAndRoundTrip) {
+	EXPECT_NEAR(Psychrometrics::saturationPressure(20), 2339, 12); // tabulated 2339 Pa
+	EXPECT_NEAR(Psychrometrics::saturationPressure(0), 611.2, 1e-9);
+	double rho = Psychrometrics::vapourDensity(20, 0.5);
+	EXPECT_NEAR(rho, 0.5*Psychrometrics::saturationPressure(20)/(461.52*293.15), 1e-12);
+	EXPECT_NEAR(Psychrometrics::relativeHumidity(20, rho), 0.5, 1e-12);
+}
