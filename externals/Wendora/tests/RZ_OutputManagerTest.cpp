@@ -1,0 +1,134 @@
+// Aggregated DIN 4108-2 / EN 15251 values and the result file layout, on short synthetic series.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <QTemporaryDir>
+
+#include "RZ_OutputManager.h"
+#include "ZUL_Exception.h"
+
+using namespace RZ;
+
+namespace {
+
+// One day of hourly points: operative temperatures theta[0..24], one construction with recognisable values.
+void fillDay(OutputManager & om, const std::vector<double> & theta, const std::vector<double> & occupancy,
+			 double runningMean) {
+	std::vector<double> flows(OutputManager::NUM_RFK, 0.0), energies(OutputManager::NUM_RFK, 0.0);
+	for (unsigned int i = 0; i < theta.size(); ++i) {
+		std::vector<double> cf(OutputManager::NUM_CFK*om.m_constructionCount, 0.0);
+		std::vector<double> ct(OutputManager::NUM_CTK*om.m_constructionCount, 0.0);
+		for (unsigned int c = 0; c < om.m_constructionCount; ++c) {
+			cf[OutputManager::RoomSidePart1*om.m_constructionCount + c] = 10*(c+1);
+			cf[OutputManager::OuterSidePart1*om.m_constructionCount + c] = 20*(c+1);
+			cf[OutputManager::OuterSidePart2*om.m_constructionCount + c] = 30*(c+1);
+			ct[OutputManager::InsideSurfaceTemperature*om.m_constructionCount + c] = 21 + c;
+			ct[OutputManager::MeanTemperature*om.m_constructionCount + c] = 15 + c;
+			ct[OutputManager::OutsideSurfaceTemperature*om.m_constructionCount + c] = 5 + c;
+		}
+		flows[OutputManager::Heating] = 100;
+		energies[OutputManager::Heating] = 100*3600.0*i;
+		om.appendPoint(i/24.0, theta[i] - 0.5, theta[i], 50, runningMean, occupancy[i], 0.5, flows.data(),
+					   energies.data(), cf, ct);
+	}
+}
+
+std::vector<std::string> readLine(const std::string & file, unsigned int line) {
+	std::ifstream in(file);
+	std::string s;
+	for (unsigned int i = 0; i <= line; ++i)
+		std::getline(in, s);
+	std::vector<std::string> cols;
+	std::stringstream strm(s);
+	std::string c;
+	while (std::getline(strm, c, '\t'))
+		cols.push_back(c);
+	return cols;
+}
+
+} // namespace
+
+
+TEST(OutputManager, DegreeHoursAndComfortByHand) {
+	OutputManager om;
+	// usage hours 7:00-18:00 only (hours of the year 7..17)
+	std::vector<bool> usage(8760, false);
+	for (unsigned int h = 7; h < 18; ++h) usage[h] = true;
+	om.setup(0, 26, 500, 27, usage);
+	std::vector<double> theta(25, 24.0), occ(25, 0.0);
+	// hour 8 (time point 9) at 29 C: 3 Kh, + 2 K: 1 Kh; hour 10 (point 11) at 31.5 C: 5.5 / 3.5 / 1.5 Kh
+	theta[9] = 29;
+	theta[11] = 31.5;
+	// hour 20 (point 21) outside the usage hours at 35 C: no degree hours, but an over-temperature hour
+	theta[21] = 35;
+	theta[0] = 40; // the start value is no hour of the year, but counts for the maximum
+	for (unsigned int i = 8; i < 18; ++i) occ[i] = 1;
+	// running mean 20 C: comfort temperature 0.33*20 + 18.8 = 25.4 C
+	fillDay(om, theta, occ, 20);
+	om.updateAggregatedOutputs();
+	EXPECT_NEAR(om.m_overtemperatureDegreeHours, 3 + 5.5, 1e-12);
+	EXPECT_NEAR(om.m_overtemperatureDegreeHours2K, 1 + 3.5, 1e-12);
+	EXPECT_NEAR(om.m_overtemperatureDegreeHours4K, 1.5, 1e-12);
+	EXPECT_EQ(om.m_overtemperatureHours, 3); // above 27 C: points 9, 11, 21
+	EXPECT_EQ(om.m_maxOperativeTemperature, 40);
+	EXPECT_EQ(om.m_occupiedHours, 10u);
+	// 24 C lies 1.4 K below the comfort temperature: inside every band; 29 C (+3.6 K) fails I and II,
+	// 31.5 and 35 C fail all three
+	EXPECT_EQ(om.m_en15251FailedHours[0], 3u);
+	EXPECT_EQ(om.m_en15251FailedHours[1], 3u);
+	EXPECT_EQ(om.m_en15251FailedHours[2], 2u);
+	EXPECT_EQ(om.m_en15251FailedOccupiedHours[0], 2u); // points 9 and 11 are occupied, 21 is not
+	EXPECT_TRUE(om.m_verificationFulfilled);
+
+	// a running mean outside 10..30 C is not judged by EN 15251
+	om.setup(0, 26, 5, 27, usage);
+	fillDay(om, theta, occ, 8);
+	om.updateAggregatedOutputs();
+	EXPECT_EQ(om.m_en15251FailedHours[0], 0u);
+	EXPECT_FALSE(om.m_verificationFulfilled); // trunc(8.5) > 5
+}
+
+
+TEST(OutputManager, ResultFileLayout) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	OutputManager om;
+	om.setup(2, 26, 1200, 26, std::vector<bool>(8760, true));
+	fillDay(om, std::vector<double>(25, 22.0), std::vector<double>(25, 0.0), 15);
+	om.updateAggregatedOutputs();
+	om.writeOutputFiles(dir.path());
+	std::string base = dir.path().toStdString();
+	// wall_states.tsv: columns 1 and 3 are the first component's inside and outside surface temperature
+	std::vector<std::string> caption = readLine(base + "/wall_states.tsv", 0);
+	ASSERT_EQ(caption.size(), 7u);
+	EXPECT_EQ(caption[0], "Time [d]");
+	std::vector<std::string> row = readLine(base + "/wall_states.tsv", 2);
+	EXPECT_NEAR(std::stod(row[0]), 1/24.0, 1e-9);
+	EXPECT_EQ(std::stod(row[1]), 21);
+	EXPECT_EQ(std::stod(row[3]), 5);
+	EXPECT_EQ(std::stod(row[4]), 22); // second component
+	// wall_fluxes.tsv: column 2 is the first component's outside convective flux
+	row = readLine(base + "/wall_fluxes.tsv", 1);
+	ASSERT_EQ(row.size(), 7u);
+	EXPECT_EQ(std::stod(row[1]), 10);
+	EXPECT_EQ(std::stod(row[2]), 20);
+	EXPECT_EQ(std::stod(row[3]), 30);
+	// states.tsv: time, air, operative, humidity, then the room flows
+	caption = readLine(base + "/states.tsv", 0);
+	ASSERT_EQ(caption.size(), 4u + OutputManager::NUM_RFK);
+	EXPECT_EQ(caption[2], "Operative temperature [C]");
+	EXPECT_EQ(caption[4 + OutputManager::Heating], "Heating [W]");
+	// one line per time point plus the caption
+	std::ifstream in(base + "/states.tsv");
+	unsigned int lines = 0;
+	for (std::string s; std::getline(in, s); ) ++lines;
+	EXPECT_EQ(lines, 26u);
+	EXPECT_TRUE(std::ifstream(base + "/summary.txt").good());
+
+	// a directory that does not exist: clear error
+	EXPECT_THROW(om.writeOutputFiles(dir.path() + "/missing/dir"), ZUL::Exception);
+	om.writeKVXOutputs(dir.path() + "/kvx.tsv");
+	EXPECT_EQ(readLine(base + "/kvx.tsv", 1).size(), readLine(base + "/kvx.tsv", 0).size());
+}
