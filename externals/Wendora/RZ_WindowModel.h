@@ -2,17 +2,11 @@
 #ifndef RZ_WindowModelH
 #define RZ_WindowModelH
 
-#include <vector>
-
-#include "ZUL_LinearSpline.h"
-
 namespace RZ {
 
-/*! Window of area A_w with glass fraction f, U-value U_w and normal g-value g_n.
-
-	Angle-dependent g: g(theta) = g_n * s(theta), s the relative table over the incidence angle (deg),
-	interpolated linearly. Isotropic diffuse and ground-reflected radiation see the hemispherical mean
-		g_dif = int_0^{pi/2} g(theta) 2 sin(theta) cos(theta) dtheta.
+/*! Window of area A_w with glass fraction f and U-value U_w. The g-values come from the window type:
+	g(theta) for direct radiation at the incidence angle theta, and its hemispherical mean g_dif for the
+	isotropic diffuse and ground-reflected radiation.
 	Transmitted solar heat [W]:
 		Q_sol = A_w f z (g(theta) I_dir z_F + g_dif (I_dif + I_refl))
 	with z the movable shading factor and z_F the sunlit fraction from structural shading.
@@ -20,19 +14,12 @@ namespace RZ {
 */
 class WindowModel {
 public:
-	/*! Sets the parameters. The angle table (degrees, relative values 0..1) may be empty: then g is g_n up to
-		90 degrees (no angle dependence). Throws ZUL::Exception for values outside their ranges. */
-	void setup(double area, double glassFraction, double uValue, double gValue,
-			   const std::vector<double> & anglesDeg, const std::vector<double> & relativeG);
+	/*! Sets the parameters. Throws ZUL::Exception for values outside their ranges. */
+	void setup(double area, double glassFraction, double uValue);
 
-	/*! g-value at incidence angle theta [deg]; 0 beyond 90 degrees. */
-	double g(double incidenceAngleDeg) const;
-	/*! Hemispherical mean g-value for diffuse radiation. */
-	double gDiffuse() const { return m_gDiffuse; }
-
-	/*! Transmitted solar heat [W]; irradiances in W/m2 on the window plane. */
-	double transmittedSolar(double directOnPlane, double incidenceAngleDeg, double diffuseOnPlane,
-							double reflectedOnPlane, double movableShadingFactor, double sunlitFraction) const;
+	/*! Transmitted solar heat [W]; irradiances in W/m2 on the window plane, gDirect = g(theta). */
+	double transmittedSolar(double directOnPlane, double gDirect, double diffuseOnPlane, double reflectedOnPlane,
+							double gDiffuse, double movableShadingFactor, double sunlitFraction) const;
 
 	/*! Conduction heat flow into the room [W]. */
 	double conduction(double outdoorTemperature, double roomTemperature) const {
@@ -51,10 +38,6 @@ private:
 	double				m_area = 0;
 	double				m_glassFraction = 1;
 	double				m_uValue = 0;
-	double				m_gValue = 0;
-	ZUL::LinearSpline	m_relativeG;
-	bool				m_hasTable = false;
-	double				m_gDiffuse = 0;
 };
 
 } // namespace RZ

@@ -146,27 +146,15 @@ TEST(RadiantStarNode, ConservesEnergyAndMatchesTwoSurfaceSolution) {
 	EXPECT_NEAR(Ts2[1], (30 + 80)/5.0, 1e-9);
 }
 
-TEST(WindowModel, AngleDependentTransmission) {
+TEST(WindowModel, TransmissionAndConduction) {
 	WindowModel w;
-	w.setup(2.0, 0.7, 1.3, 0.6, {}, {});
-	EXPECT_NEAR(w.gDiffuse(), 0.6, 1e-4); // constant g: the hemispherical mean is g itself
-	EXPECT_DOUBLE_EQ(w.g(95), 0);
-	// 2 m2 x 0.7 x z 0.5 x (0.6 x 400 x 0.8 + 0.6 x (100 + 20))
-	EXPECT_NEAR(w.transmittedSolar(400, 30, 100, 20, 0.5, 0.8), 2*0.7*0.5*(0.6*400*0.8 + 0.6*120), 1e-3);
+	w.setup(2.0, 0.7, 1.3);
+	// 2 m2 x 0.7 x z 0.5 x (0.6 x 400 x 0.8 + 0.55 x (100 + 20))
+	EXPECT_NEAR(w.transmittedSolar(400, 0.6, 100, 20, 0.55, 0.5, 0.8), 2*0.7*0.5*(0.6*400*0.8 + 0.55*120), 1e-9);
 	EXPECT_NEAR(w.conduction(-10, 20), 1.3*2*-30, 1e-12);
 	EXPECT_NEAR(w.insideSurfaceTemperature(-10, 20), 20 - 0.13*1.3*30, 1e-12);
-
-	// relative g falling linearly from 1 at 0 deg to 0 at 90 deg: g(45) = g/2,
-	// g_dif = g int (1 - 2 theta/pi) sin(2 theta) dtheta = g (1 - 2/pi)... computed: 1 - 2/pi * pi/4 * ... = 0.3634 g
-	w.setup(1.0, 1.0, 1.0, 0.5, {0, 90}, {1, 0});
-	EXPECT_NEAR(w.g(45), 0.25, 1e-12);
-	double expected = 0;
-	for (int i = 0; i < 100000; ++i) {
-		double th = (i + 0.5)*(PI/2)/100000;
-		expected += 0.5*(1 - th/(PI/2))*std::sin(2*th)*(PI/2)/100000;
-	}
-	EXPECT_NEAR(w.gDiffuse(), expected, 1e-5);
-	EXPECT_THROW(w.setup(1, 1.5, 1, 0.5, {}, {}), ZUL::Exception);
+	EXPECT_THROW(w.setup(1, 1.5, 1), ZUL::Exception);
+	EXPECT_THROW(w.setup(-1, 0.5, 1), ZUL::Exception);
 }
 
 TEST(ShadingGeometry, OverhangAndFinsAgainstAnalyticShadows) {

@@ -185,7 +185,7 @@ TEST(RoomBalanceModel, EnergyOfAllGainsEndsUpStored) {
 	RoomBalanceModel::Component & s = p.m_components.back();
 	fill(s.m_outsideRadiation, 150);
 	s.m_hasWindow = true;
-	s.m_window.setup(4, 0.7, 1.1, 0.6, {}, {});
+	s.m_window.setup(4, 0.7, 1.1);
 	fill(s.m_windowSolar, 900);
 	p.m_components.push_back(component("floor", RoomBalanceModel::BK_Inside, 20, {{0.18, 2.0, 2400, 1000}}));
 	p.m_components.push_back(component("neighbour", RoomBalanceModel::BK_FixedTemperature, 12, BRICK_WALL));
