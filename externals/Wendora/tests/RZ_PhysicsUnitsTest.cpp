@@ -208,32 +208,19 @@ TEST(Psychrometrics, MagnusAndRoundTrip) {
 	EXPECT_NEAR(Psychrometrics::relativeHumidity(20, rho), 0.5, 1e-12);
 }
 
-#include "RZ_SurfaceIrradiance.h"
+#include "RZ_PerezSkyModel.h"
 
-TEST(SurfaceIrradiance, TiltedSurfaceComponents) {
-	SurfaceIrradiance s;
-	// horizontal plane: direct = I_n sin(alpha), full sky view, no ground reflection
-	s.compute(0, 0, 180, 30, 600, 100, 0.2, false, 172);
-	EXPECT_NEAR(s.m_direct, 300, 1e-9);
-	EXPECT_NEAR(s.m_diffuse, 100, 1e-9);
-	EXPECT_NEAR(s.m_reflected, 0, 1e-9);
-	EXPECT_NEAR(s.m_incidenceAngleDeg, 60, 1e-9);
-	// south wall, sun due south at 30 deg: cos(theta) = cos 30; half the sky; half the ground
-	s.compute(180, 90, 180, 30, 600, 100, 0.2, false, 172);
-	EXPECT_NEAR(s.m_direct, 600*std::cos(30*PI/180), 1e-9);
-	EXPECT_NEAR(s.m_diffuse, 50, 1e-9);
-	EXPECT_NEAR(s.m_reflected, 0.2*(300 + 100)*0.5, 1e-9);
-	// north wall sees no direct sun from the south
-	s.compute(0, 90, 180, 30, 600, 100, 0.2, false, 172);
-	EXPECT_DOUBLE_EQ(s.m_direct, 0);
-	// Perez: overcast sky (epsilon = 1) is nearly isotropic; a clear sky brightens the circumsolar region
-	s.compute(180, 90, 180, 30, 0, 100, 0.2, true, 172);
-	EXPECT_NEAR(s.m_diffuse, 50, 15);
-	SurfaceIrradiance iso, per;
-	iso.compute(180, 90, 180, 30, 700, 80, 0.2, false, 172);
-	per.compute(180, 90, 180, 30, 700, 80, 0.2, true, 172);
-	EXPECT_GT(per.m_diffuse, iso.m_diffuse);
-	// night: nothing direct
-	s.compute(180, 90, 180, -5, 600, 0, 0.2, true, 172);
-	EXPECT_DOUBLE_EQ(s.total(), 0);
+TEST(PerezSkyModel, AnisotropicDiffuse) {
+	const double D = PI/180;
+	// sun below the horizon or no diffuse radiation: isotropic value
+	EXPECT_NEAR(PerezSkyModel::diffuseOnTiltedSurface(100, 0, -5*D, 0.5, 90*D, 172), 50, 1e-12);
+	// overcast sky (epsilon = 1): close to isotropic on a wall facing the sun
+	EXPECT_NEAR(PerezSkyModel::diffuseOnTiltedSurface(100, 0, 30*D, std::cos(30*D), 90*D, 172), 50, 15);
+	// clear sky: the circumsolar region brightens a wall facing the sun, and the sky behind the wall is darker
+	double facing = PerezSkyModel::diffuseOnTiltedSurface(80, 700, 30*D, std::cos(30*D), 90*D, 172);
+	double away = PerezSkyModel::diffuseOnTiltedSurface(80, 700, 30*D, -std::cos(30*D), 90*D, 172);
+	EXPECT_GT(facing, 40);
+	EXPECT_LT(away, facing);
+	// horizontal surface: F1 a/b with a = b = cos Z plus the (1 - F1) part gives the horizontal value back
+	EXPECT_NEAR(PerezSkyModel::diffuseOnTiltedSurface(80, 700, 30*D, std::cos(60*D), 0, 172), 80, 1e-9);
 }
