@@ -1,0 +1,61 @@
+// The room-model part of the engine's model interface: the project, its climate and the simulated constructions.
+#ifndef RZ_WendoraModelH
+#define RZ_WendoraModelH
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+#include "RZ_Room.h"
+#include "RZ_Climate.h"
+#include "RZ_RoomConstruction.h"
+#include "RZ_RoomBalanceModel.h"
+
+namespace RZ {
+
+class Database;
+
+/*! Holds the model's own copy of the project and its climate and translates them into the plain parameters of
+	RoomBalanceModel (buildParameters()): finite-volume grids of the constructions, hourly solar loads on every
+	surface and window (with movable and structural shading), hourly schedules and control inputs, in the
+	user-defined mode or with the DIN 4108-2 boundary conditions.
+*/
+class WendoraModel {
+public:
+	WendoraModel();
+	virtual ~WendoraModel();
+
+	/*! Reads the project file into m_room; database items embedded in the project go into db. Throws ZUL::Exception. */
+	void readProject(const QString & file, RZ::Database & db);
+
+	/*! Reads both climate databases, checks that the room's climate file is listed, loads it and sets the
+		location angles in radians. Throws ZUL::Exception. */
+	void initClimate(const QString & climateDBDir, const QString & userClimateDBDir);
+
+	/*! Prints the engine's version lines to standard output. */
+	static void printVersionStrings();
+
+	/*! The model's copy of the project (its constructions carry resolved database items after init). */
+	RZ::Room							m_room;
+	/*! The model's copy of the climate (hourly series of the loaded location). */
+	RZ::Climate							m_climate;
+	/*! The simulated constructions, in the order of the per-construction result series. */
+	std::vector<RZ::RoomConstruction>	m_modelConstructions;
+	uint32_t							m_modelConstructionCount = 0;
+
+protected:
+	/*! Builds the balance model parameters from m_room, m_climate and the database; fills m_modelConstructions
+		and the hourly structural shading factors of m_room. Throws ZUL::Exception naming the offending component. */
+	void buildParameters(const RZ::Database & db, RoomBalanceModel::Parameters & p);
+
+	/*! Hourly flags of the DIN 4108-2 usage hours (all hours outside the DIN modes' non-residential case). */
+	std::vector<bool> usageHours() const;
+
+	/*! EN 15251 running mean outdoor temperature per day of the year (alpha = 0.8, cyclic start). */
+	std::vector<double> runningMeanOutdoorTemperature() const;
+};
+
+} // namespace RZ
+
+#endif // RZ_WendoraModelH

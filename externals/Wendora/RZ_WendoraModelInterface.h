@@ -1,0 +1,146 @@
+// The engine's room model as the solver framework integrates it.
+#ifndef RZ_WendoraModelInterfaceH
+#define RZ_WendoraModelInterfaceH
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "MERIDO_ModelInterface.h"
+#include "MERIDO_OutputScheduler.h"
+
+#include "ZUL_Path.h"
+
+#include "RZ_WendoraModel.h"
+#include "RZ_OutputManager.h"
+#include "RZ_RoomBalanceModel.h"
+
+namespace ZUL {
+class NotificationHandler;
+}
+
+namespace MERIDO {
+class LESInterface;
+class IntegratorSundialsCVODE;
+}
+
+namespace RZ {
+
+class Database;
+
+/*! The room model (RoomBalanceModel built from the project by WendoraModel) behind MERIDO's model interface.
+
+	Time runs from 0 to one or two years (31536000 s each); in a two-year run the first year only pre-conditions
+	the room and the output manager receives the second year alone, counted from its start.
+	Hourly constant inputs (schedules) jump at full hours, so no integrator step may cross a full hour (the
+	model sets CVODE's stop time to the next one). Hourly mean flows and their running integrals come from
+	Simpson's rule over each step (states inside the step from the integrator's interpolation), with the value
+	of the ending hour on the left and that of the starting hour on the right side of a full hour.
+*/
+class WendoraModelInterface : public MERIDO::ModelInterface, public MERIDO::OutputScheduler, public RZ::WendoraModel {
+public:
+	WendoraModelInterface();
+	~WendoraModelInterface() override;
+
+	/*! Builds the model from m_room and m_climate with the component database; ready to integrate.
+		Throws ZUL::Exception for an invalid project (the message names the component) or an unknown solver choice. */
+	void init(const RZ::Database & db);
+
+	// MERIDO::ModelInterface
+	unsigned int n() const override;
+	const double * y0() const override;
+	double t0() const override;
+	double dt0() const override;
+	double tEnd() const override;
+	CalculationResult setTime(double t) override;
+	double t() const override;
+	CalculationResult setY(const double * y) override;
+	CalculationResult ydot(double * ydot) override;
+	void cacheOutputs(double t, const double * y) override;
+	void stepCompleted(double t, const double * y) override;
+	MERIDO::LESInterface * lesInterface() override;
+	MERIDO::IntegratorInterface * integratorInterface() override;
+	MERIDO::PrecondInterface * preconditionerInterface() override;
+	MERIDO::JacobianInterface * jacobianInterface() override;
+	CalculationResult calculateErrorWeights(const double * y, double * weights) override;
+	bool hasErrorWeightsFunction() override;
+	std::size_t serializationSize() const override;
+	void serialize(void* & dataPtr) const override;
+	void deserialize(void* & dataPtr) override;
+	void writeMetrics(double wallClockSeconds, std::ostream * summary) override;
+
+	// MERIDO::OutputScheduler
+	double nextOutputTime(double t) override;
+
+	/*! Writes an FMI 2.0 archive of the model; true when the FMU was written. */
+	bool export2FMU(const ZUL::Path & installDir, const ZUL::Path & projectFile, const ZUL::Path & fmuFile,
+					const ZUL::Path & resultRootDir);
+	/*! Writes a Modelica package of the model; throws ZUL::Exception. */
+	void export2Modelica(const ZUL::Path & target) const;
+
+	/*! The balance model (valid after init). */
+	const RoomBalanceModel & balanceModel() const { return m_balance; }
+	/*! Number of right-hand-side evaluations of the run. */
+	unsigned long rhsEvaluations() const { return m_rhsCount; }
+
+	/*! Progress receiver, called with the run time after accepted steps; not owned, may be null. */
+	ZUL::NotificationHandler *	m_notificationHandler = nullptr;
+	/*! Set (from the GUI) to end the integration at the next step with an exception. */
+	bool						m_abort = false;
+	/*! Results of the last run. */
+	RZ::OutputManager			m_outputManager;
+	/*! Result directory of the run. */
+	QString						m_resultDir;
+	/*! Solver choice texts: linear solver "Dense", "Band" (default); integrator "CVODE" (default);
+		preconditioner (only with iterative linear solvers, none available). */
+	QString						m_lesSolver;
+	QString						m_integrator;
+	QString						m_preconditioner;
+
+private:
+	/*! Flows of one evaluation: the balance model's room flows followed by the construction fluxes. */
+	void evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows);
+	/*! Integrates all flows over [a, b] (no full hour inside) with Simpson's rule from the states ya, ym, yb
+		at a, (a + b)/2 and b. */
+	void integrateSegment(double a, double b, const double * ya, const double * ym, const double * yb);
+
+	/*! Integrals of the hour that ends at an output time, handed from stepCompleted() to cacheOutputs(). */
+	struct HourIntegrals {
+		double				m_time;			///< the output time
+		double				m_duration;		///< seconds since the previous output time
+		bool				m_firstRecorded;///< first time point of the record: integrals restart at 0
+		std::vector<double>	m_integrals;	///< integrals since the previous output time
+		std::vector<double>	m_cumulated;	///< integrals since the first recorded time point
+	};
+
+	RoomBalanceModel						m_balance;
+	std::vector<double>						m_y0;
+	std::vector<double>						m_y;
+	std::vector<double>						m_work;
+	double									m_t = 0;
+	double									m_tEnd = 0;
+	double									m_outputStart = 0;	///< first output time that enters the record
+	unsigned long							m_rhsCount = 0;
+	std::vector<double>						m_runningMean;		///< per day
+	unsigned int							m_flowCount = 0;	///< room flows + construction fluxes
+
+	// integration of the flows over the accepted steps (serialised for the FMU rollback)
+	bool									m_integrationStarted = false;
+	bool									m_recordStarted = false;
+	double									m_tLeft = 0;		///< integrals are complete up to here
+	std::vector<double>						m_yLeft;			///< state at m_tLeft
+	double									m_tLastOutput = 0;
+	std::vector<double>						m_sinceOutput;		///< integrals since the last output time
+	std::vector<double>						m_cumulated;		///< integrals since the first recorded output
+	std::vector<HourIntegrals>				m_pendingOutputs;
+	std::vector<double>						m_fA, m_fM, m_fB;	///< work arrays
+	std::vector<double>						m_yA, m_yM, m_yB;
+
+	std::unique_ptr<MERIDO::LESInterface>				m_les;
+	std::unique_ptr<MERIDO::IntegratorSundialsCVODE>	m_cvode;
+};
+
+} // namespace RZ
+
+#endif // RZ_WendoraModelInterfaceH

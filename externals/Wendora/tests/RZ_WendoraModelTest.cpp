@@ -1,0 +1,240 @@
+// The room model built from the example project: solar loads on the windows, and annual runs through the
+// solver framework (energy balance, plausibility, DIN 4108-2 values, two-year runs).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include <QTemporaryDir>
+
+#include "MERIDO_SolverControlFramework.h"
+
+#include "RZ_Climate.h"
+#include "RZ_Database.h"
+#include "RZ_ShadingType.h"
+#include "RZ_WendoraModelInterface.h"
+#include "ZUL_Exception.h"
+
+using namespace RZ;
+
+namespace {
+
+const QString DATA_DIR = QStringLiteral(WENDORA_SOURCE_DIR "/data");
+
+// Database, example room and its climate, loaded once for all tests.
+class ExampleProject : public ::testing::Test {
+protected:
+	static void SetUpTestSuite() {
+		s_db = new Database;
+		s_db->setDirectories(DATA_DIR, QStringLiteral("/nonexistent-user-database"));
+		s_db->init();
+		s_room = new Room;
+		s_room->setTestData();
+		s_climate = new Climate;
+		s_climate->parseClimateDataDir(DATA_DIR + "/DB_climate", QString());
+		ASSERT_TRUE(s_climate->loadClimateData(s_room->m_climateDataFilePath)) << s_climate->lastError().toStdString();
+		s_climate->m_longitudeRad = s_climate->m_location.m_longitudeDeg*0.01745329252;
+		s_climate->m_latitudeRad = s_climate->m_location.m_latitudeDeg*0.01745329252;
+	}
+	static void TearDownTestSuite() {
+		delete s_db;
+		delete s_room;
+		delete s_climate;
+	}
+
+	// A model of the given room, initialised.
+	static void initModel(WendoraModelInterface & model, const Room & room) {
+		model.m_room = room;
+		model.m_climate = *s_climate;
+		model.init(*s_db);
+	}
+
+	// Runs the model through the solver framework; returns the wall-clock seconds.
+	static double run(WendoraModelInterface & model) {
+		QTemporaryDir logDir;
+		MERIDO::SolverControlFramework framework;
+		framework.logDirectory = ZUL::Path(logDir.path().toStdString());
+		framework.setModel(&model);
+		framework.setOutputScheduler(&model);
+		auto start = std::chrono::steady_clock::now();
+		framework.restart(0);
+		double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+		model.m_outputManager.m_valid = true;
+		model.m_outputManager.updateAggregatedOutputs();
+		return seconds;
+	}
+
+	// Sum of the hourly transmitted solar heat of component c over hours [h0, h1) [Wh].
+	static double windowSolar(const WendoraModelInterface & model, unsigned int c, unsigned int h0, unsigned int h1) {
+		const std::vector<double> & v = model.balanceModel().parameters().m_components[c].m_windowSolar;
+		return std::accumulate(v.begin() + h0, v.begin() + h1, 0.0);
+	}
+
+	static Database *	s_db;
+	static Room *		s_room;
+	static Climate *	s_climate;
+};
+
+Database * ExampleProject::s_db = nullptr;
+Room * ExampleProject::s_room = nullptr;
+Climate * ExampleProject::s_climate = nullptr;
+
+} // namespace
+
+
+TEST_F(ExampleProject, SolarGainsFollowOrientationAndShading) {
+	Room room = *s_room;
+	// two equal windows without any shading: south and north
+	room.m_constructions[1] = room.m_constructions[0];
+	room.m_constructions[1].m_orientation = 0;
+	for (RoomConstruction & c : room.m_constructions)
+		c.m_shadingTypeId = 0;
+	for (StructuralShading & s : room.m_shadingControlModel.m_structuralShading)
+		s.m_hasOverhang = s.m_hasFinA = s.m_hasFinB = false;
+	WendoraModelInterface plain;
+	initModel(plain, room);
+	const unsigned int JANUARY = 31*24;
+	double south = windowSolar(plain, 0, 0, JANUARY), north = windowSolar(plain, 1, 0, JANUARY);
+	EXPECT_GT(south, 2*north);
+	EXPECT_GT(north, 0); // diffuse radiation reaches the north window as well
+
+	// movable shading closed all the time: the gains drop exactly by the shading factor z
+	Room shaded = room;
+	shaded.m_constructions[0].m_shadingTypeId = s_room->m_constructions[0].m_shadingTypeId;
+	shaded.m_shadingControlModel.m_type = ShadingControlModel::SCT_Constant;
+	shaded.m_shadingControlModel.m_shadingSchedule = Schedule(1);
+	WendoraModelInterface withBlinds;
+	initModel(withBlinds, shaded);
+	const ShadingType * st = s_db->shadingTypeById(shaded.m_constructions[0].m_shadingTypeId);
+	ASSERT_TRUE(st != nullptr);
+	EXPECT_NEAR(windowSolar(withBlinds, 0, 0, 8760), st->m_shadingFactor*windowSolar(plain, 0, 0, 8760), 1e-6);
+
+	// structural shading (the example's balcony slab above the south window) removes part of the direct
+	// radiation only: gains fall, but stay above the diffuse share; the record gets its hourly factors
+	Room overhang = room;
+	overhang.m_shadingControlModel.m_structuralShading[0] = s_room->m_shadingControlModel.m_structuralShading[0];
+	ASSERT_TRUE(overhang.m_shadingControlModel.m_structuralShading[0].hasShadingDevice());
+	WendoraModelInterface withOverhang;
+	initModel(withOverhang, overhang);
+	const unsigned int JUNE = 151*24, JULY = 181*24;
+	double open = windowSolar(plain, 0, JUNE, JULY), slab = windowSolar(withOverhang, 0, JUNE, JULY);
+	EXPECT_LT(slab, 0.8*open);
+	EXPECT_GT(slab, 0.1*open);
+	const StructuralShading & ss = withOverhang.m_room.m_shadingControlModel.m_structuralShading[0];
+	ASSERT_EQ(ss.m_hourlyFactors.size(), 8760u);
+	double noonJune = ss.m_hourlyFactors[JUNE + 12];
+	EXPECT_LT(noonJune, 0.7); // high summer sun: the slab shades a good part of the window
+	EXPECT_GE(*std::min_element(ss.m_hourlyFactors.begin(), ss.m_hourlyFactors.end()), 0.0);
+}
+
+
+TEST_F(ExampleProject, InvalidProjectIsRefusedNamingTheComponent) {
+	Room room = *s_room;
+	room.m_constructions[2].m_constructionTypeId = 0;
+	WendoraModelInterface model;
+	try {
+		initModel(model, room);
+		FAIL() << "missing construction type accepted";
+	}
+	catch (ZUL::Exception & ex) {
+		EXPECT_NE(ex.messageStack().find("Component #3"), std::string::npos) << ex.messageStack();
+	}
+	room = *s_room;
+	room.m_floorArea = 0;
+	WendoraModelInterface model2;
+	EXPECT_THROW(initModel(model2, room), ZUL::Exception);
+	room = *s_room;
+	room.m_heatingModel.m_setPointSchedule = Schedule(std::nan(""));
+	WendoraModelInterface model3;
+	EXPECT_THROW(initModel(model3, room), ZUL::Exception);
+	WendoraModelInterface model4;
+	model4.m_lesSolver = "GMRES";
+	EXPECT_THROW(initModel(model4, *s_room), ZUL::Exception);
+}
+
+
+TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
+	WendoraModelInterface model;
+	initModel(model, *s_room);
+	double seconds = run(model);
+	const OutputManager & om = model.m_outputManager;
+	ASSERT_EQ(om.m_timePoints.size(), 8761u);
+	EXPECT_NEAR(om.m_timePoints.back(), 365, 1e-9);
+	for (const std::vector<double> & s : om.m_roomFlows)
+		EXPECT_EQ(s.size(), 8761u);
+	EXPECT_EQ(om.m_constructionCount, model.m_modelConstructionCount);
+
+	// air node: gains and losses over the year plus the stored heat close to 0.1 % of the gross flows
+	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+	auto E = [&](int k) { return om.m_roomEnergies[k].back(); };
+	double sum = E(OutputManager::NaturalVentilation) + E(OutputManager::Heating) + E(OutputManager::Cooling)
+			+ E(OutputManager::MechanicalVentilation) + E(OutputManager::ConstructionConvection)
+			+ E(OutputManager::ExternalHeatSource) + E(OutputManager::WindowConduction)
+			+ p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
+			+ p.m_convectiveFractionInternal*(E(OutputManager::Equipment) + E(OutputManager::Occupancy));
+	double gross = 0;
+	for (int k : {OutputManager::NaturalVentilation, OutputManager::Heating, OutputManager::ConstructionConvection,
+				  OutputManager::WindowConduction})
+		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
+			gross += std::fabs(om.m_roomFlows[k][i])*3600;
+	gross += E(OutputManager::WindowSolar) + E(OutputManager::Equipment) + E(OutputManager::Occupancy);
+	double stored = p.m_airHeatCapacity*(om.m_roomAirTemperature.back() - om.m_roomAirTemperature.front());
+	EXPECT_LT(std::fabs(sum - stored), 1e-3*gross) << "sum " << sum << " stored " << stored << " gross " << gross;
+	EXPECT_NEAR(E(OutputManager::AirStorage), stored, 1e-3*gross);
+
+	// plausibility: operative temperature between the outdoor extremes and the summer heat, heating in winter,
+	// over-temperature hours in summer
+	const std::vector<double> & Te = s_climate->m_airTemperature;
+	double teMin = *std::min_element(Te.begin(), Te.end()), teMax = *std::max_element(Te.begin(), Te.end());
+	double opMin = *std::min_element(om.m_operativeTemperature.begin(), om.m_operativeTemperature.end());
+	EXPECT_GT(opMin, teMin);
+	EXPECT_GT(opMin, 14.0); // heated office
+	EXPECT_LT(om.m_maxOperativeTemperature, teMax + 12);
+	double januaryHeating = om.m_roomEnergies[OutputManager::Heating][31*24]/3.6e6;
+	double julyHeating = om.m_roomEnergies[OutputManager::Heating][212*24] - om.m_roomEnergies[OutputManager::Heating][181*24];
+	EXPECT_GT(januaryHeating, 10); // kWh
+	EXPECT_NEAR(julyHeating, 0, 1e-6);
+	EXPECT_GT(om.m_overtemperatureHours, 10);
+	EXPECT_GE(om.m_overtemperatureDegreeHours, om.m_overtemperatureDegreeHours2K);
+	EXPECT_GT(om.m_overtemperatureDegreeHours, 0);
+	EXPECT_GE(om.m_overtemperatureDegreeHours2K, om.m_overtemperatureDegreeHours4K);
+	EXPECT_LT(om.m_overtemperatureDegreeHours, 5000);
+	EXPECT_GT(om.m_occupiedHours, 2000u);
+	for (double rh : om.m_roomAirRelativeHumidity) {
+		ASSERT_GE(rh, 0);
+		ASSERT_LE(rh, 110);
+	}
+	std::cout << "Annual run: " << model.n() << " states, " << model.rhsEvaluations() << " RHS evaluations, "
+			  << seconds << " s; degree hours " << om.m_overtemperatureDegreeHours << " Kh, heating "
+			  << E(OutputManager::Heating)/3.6e6 << " kWh" << std::endl;
+
+	// result files of the run
+	QTemporaryDir dir;
+	om.writeOutputFiles(dir.path());
+}
+
+
+TEST_F(ExampleProject, TwoYearRunRecordsOnlyTheSecondYear) {
+	Room room = *s_room;
+	room.m_din4108_2Assessment.m_calculationMode = DIN4108_2Assessment::CM_DIN4108_2Assessment;
+	room.m_din4108_2Assessment.m_active = true;
+	WendoraModelInterface oneYear;
+	initModel(oneYear, room);
+	run(oneYear);
+	room.m_twoYearRun = true;
+	WendoraModelInterface twoYears;
+	initModel(twoYears, room);
+	run(twoYears);
+	const OutputManager & a = oneYear.m_outputManager;
+	const OutputManager & b = twoYears.m_outputManager;
+	ASSERT_EQ(b.m_timePoints.size(), 8761u);
+	EXPECT_DOUBLE_EQ(b.m_timePoints.front(), 0);
+	EXPECT_NEAR(b.m_timePoints.back(), 365, 1e-9);
+	EXPECT_DOUBLE_EQ(b.m_roomEnergies[OutputManager::Heating].front(), 0);
+	// the pre-conditioned year differs only by its start state: same order of magnitude, never the double
+	EXPECT_GT(a.m_overtemperatureDegreeHours, 0);
+	EXPECT_NEAR(b.m_overtemperatureDegreeHours, a.m_overtemperatureDegreeHours, 0.15*a.m_overtemperatureDegreeHours + 20);
+	EXPECT_EQ(b.m_occupiedHours, a.m_occupiedHours);
+}
