@@ -81,13 +81,7 @@ void OutputManager::setup(unsigned int constructionCount, double referenceTemper
 	m_overtemperatureLimit = overtemperatureLimit;
 	m_usageHours = usageHours;
 	m_usageHours.resize(8760, true);
-	m_occupiedHours = 0;
-	for (unsigned int k = 0; k < 3; ++k)
-		m_en15251FailedHours[k] = m_en15251FailedOccupiedHours[k] = 0;
-	m_overtemperatureDegreeHours = m_overtemperatureDegreeHours2K = m_overtemperatureDegreeHours4K = 0;
-	m_overtemperatureHours = 0;
-	m_maxOperativeTemperature = 0;
-	m_verificationFulfilled = false;
+	resetAggregatedOutputs();
 }
 
 
@@ -117,7 +111,7 @@ void OutputManager::appendPoint(double timeDays, double airTemperature, double o
 }
 
 
-void OutputManager::updateAggregatedOutputs() {
+void OutputManager::resetAggregatedOutputs() {
 	m_occupiedHours = 0;
 	for (unsigned int k = 0; k < 3; ++k)
 		m_en15251FailedHours[k] = m_en15251FailedOccupiedHours[k] = 0;
@@ -125,6 +119,11 @@ void OutputManager::updateAggregatedOutputs() {
 	m_overtemperatureHours = 0;
 	m_maxOperativeTemperature = 0;
 	m_verificationFulfilled = false;
+}
+
+
+void OutputManager::updateAggregatedOutputs() {
+	resetAggregatedOutputs();
 	const size_t n = m_operativeTemperature.size();
 	if (n == 0)
 		return;

@@ -136,6 +136,7 @@ public:
 	std::vector<bool>					m_usageHours;
 
 private:
+	void resetAggregatedOutputs();
 	void writeTable(const QString & path, const std::vector<std::string> & captions,
 					const std::vector<const std::vector<double> *> & columns) const;
 };
