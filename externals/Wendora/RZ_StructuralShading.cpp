@@ -103,6 +103,9 @@ void StructuralShading::readShadingFile(const QString& baseDir) {
 		if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
 			continue;
 		const QStringList tokens = line.split(sep, Qt::SkipEmptyParts);
+		// a line of separators only (an empty spreadsheet row) holds no value
+		if (tokens.isEmpty())
+			continue;
 		bool ok = false;
 		const double first = tokens[0].toDouble(&ok);
 		// a caption line such as "Time [h]  zF [-]" may precede the values
@@ -125,8 +128,10 @@ void StructuralShading::readShadingFile(const QString& baseDir) {
 			values.push_back(v);
 			continue;
 		}
-		const int h = static_cast<int>(std::lround(first));
-		if (h < 0 || h >= static_cast<int>(HOURS_PER_YEAR) || std::fabs(first - h) > 1e-6)
+		// the range check comes before the rounding: no integer holds "nan", "inf" or 1e300
+		const bool inRange = first > -0.5 && first < HOURS_PER_YEAR - 0.5;
+		const int h = inRange ? static_cast<int>(std::lround(first)) : -1;
+		if (!inRange || std::fabs(first - h) > 1e-6)
 			throw ZUL::Exception(QStringLiteral("Invalid hour %1 in line %2 of shading file '%3' (expected 0..8759).")
 								 .arg(first).arg(lineNo).arg(fname).toStdString(), FUNC_ID);
 		hourly[static_cast<size_t>(h)] = v;

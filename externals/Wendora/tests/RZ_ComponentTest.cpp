@@ -102,9 +102,17 @@ TEST(StructuralShadingTest, ShadingFileFormsAndErrors) {
 	write(QStringLiteral("range.txt"), QStringLiteral("0.5\n1.5\n"));
 	write(QStringLiteral("hour.txt"), QStringLiteral("0 0.5\n8760 0.5\n"));
 	write(QStringLiteral("text.txt"), QStringLiteral("0.5\nabc\n"));
+	write(QStringLiteral("nanhour.txt"), QStringLiteral("0 0.5\nnan 0.5\n"));
+	write(QStringLiteral("hugehour.txt"), QStringLiteral("0 0.5\n1e300 0.5\n"));
+	// rows of separators only, as spreadsheets export empty rows, carry no value
+	write(QStringLiteral("separators.txt"), QStringLiteral(";;\n") + oneColumn + QStringLiteral(",\n;\n"));
 
 	RZ::StructuralShading s;
 	s.m_shadingFile = QStringLiteral("one.txt");
+	s.readShadingFile(dir.path());
+	ASSERT_EQ(s.m_shadingValues.size(), 8760u);
+	EXPECT_NEAR(s.m_shadingValues[13], 13 / 24.0, 1e-6);
+	s.m_shadingFile = QStringLiteral("separators.txt");
 	s.readShadingFile(dir.path());
 	ASSERT_EQ(s.m_shadingValues.size(), 8760u);
 	EXPECT_NEAR(s.m_shadingValues[13], 13 / 24.0, 1e-6);
@@ -124,6 +132,7 @@ TEST(StructuralShadingTest, ShadingFileFormsAndErrors) {
 	const char* const bad[][2] = {
 		{ "short.txt", "holds 2 values" }, { "range.txt", "outside 0..1 in line 2" },
 		{ "hour.txt", "Invalid hour 8760 in line 2" }, { "text.txt", "Malformed line 2" },
+		{ "nanhour.txt", "Invalid hour nan in line 2" }, { "hugehour.txt", "Invalid hour 1e+300 in line 2" },
 		{ "missing.txt", "Cannot open" } };
 	for (const auto& b : bad) {
 		s.m_shadingFile = QLatin1String(b[0]);
