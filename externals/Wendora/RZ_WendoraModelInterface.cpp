@@ -338,11 +338,11 @@ MERIDO::JacobianInterface * WendoraModelInterface::jacobianInterface() {
 
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::calculateErrorWeights(const double * y, double * weights) {
 	// temperatures: 1e-4 relative to the absolute temperature (about 0.03 K), so the tolerance does not shrink
-	// near 0 C; vapour density: 1e-5 relative plus 1e-8 kg/m3
+	// near 0 C; vapour density: 1e-3 relative plus 1e-6 kg/m3 (below 0.1 % relative humidity)
 	const bool moisture = m_balance.parameters().m_moistureBalance;
 	for (unsigned int i = 0; i < n(); ++i) {
 		if (moisture && i == 1)
-			weights[i] = 1/(1e-5*std::fabs(y[i]) + 1e-8);
+			weights[i] = 1/(1e-3*std::fabs(y[i]) + 1e-6);
 		else
 			weights[i] = 1/(1e-4*(std::fabs(y[i]) + 273.15));
 	}

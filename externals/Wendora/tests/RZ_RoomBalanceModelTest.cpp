@@ -5,6 +5,7 @@
 
 #include "RZ_RoomBalanceModel.h"
 #include "RZ_SurfaceExchange.h"
+#include "RZ_Psychrometrics.h"
 
 #include "ZUL_Exception.h"
 
@@ -248,4 +249,44 @@ TEST(RoomBalanceModel, RefusesInvalidInputs) {
 	catch (ZUL::Exception & ex) {
 		EXPECT_NE(std::string(ex.what()).find("'wall'"), std::string::npos);
 	}
+}
+
+
+TEST(RoomBalanceModel, MoistureBalanceSteadyStateAndDehumidification) {
+	// vapour balance with ventilation and occupants: rho = rho_e + G / (n V) in steady state
+	RoomBalanceModel::Parameters p = baseParameters(20);
+	p.m_moistureBalance = true;
+	p.m_initialTemperature = 20;
+	p.m_initialVapourDensity = 0.007;
+	fill(p.m_outdoorVapourDensity, 0.006);
+	fill(p.m_inputs.m_baseAirChange, 1.0/3600);
+	fill(p.m_inputs.m_occupants, 2);
+	p.m_moistureBufferFactor = 2; // buffering slows the approach, not the steady state
+	p.m_components.push_back(component("wall", RoomBalanceModel::BK_Inside, 40, {{0.05, 0.5, 0, 0}}));
+	RoomBalanceModel m;
+	m.setup(p);
+	ASSERT_EQ(m.n(), 2u);
+	std::vector<double> y;
+	m.initialStates(y);
+	integrate(m, y, 2*86400, 30);
+	const double G = 2*50e-3/3600;
+	EXPECT_NEAR(y[1], 0.006 + G/(1.0/3600*50), 1e-6);
+	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_OccupancyMoisture], G, 1e-12);
+	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_NaturalVentilationMoisture], -G, 1e-8);
+	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_SurfaceVapour], 0, 1e-9);
+	EXPECT_NEAR(m.m_relativeHumidity, Psychrometrics::relativeHumidity(20, y[1]), 1e-12);
+
+	// a strong moisture source with dehumidifying cooling: the humidity settles just above its set point
+	p.m_coolingMaxPower = 3000;
+	p.m_dehumidification = true;
+	fill(p.m_inputs.m_moistureLoad, 500e-3/3600); // 500 g/h
+	fill(p.m_inputs.m_rhSetPoint, 0.5);
+	m.setup(p);
+	m.initialStates(y);
+	integrate(m, y, 2*86400, 30);
+	EXPECT_GT(m.m_relativeHumidity, 0.5);
+	EXPECT_LT(m.m_relativeHumidity, 0.52);
+	EXPECT_LT(m.m_flows[RoomBalanceModel::F_CoolingDehumidification], 0);
+	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_DehumidificationEnergy],
+				m.m_flows[RoomBalanceModel::F_CoolingDehumidification]*Psychrometrics::LATENT_HEAT, 1e-9);
 }

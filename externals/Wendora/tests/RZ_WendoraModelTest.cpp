@@ -13,6 +13,7 @@
 
 #include "RZ_Climate.h"
 #include "RZ_Database.h"
+#include "RZ_Psychrometrics.h"
 #include "RZ_ShadingType.h"
 #include "RZ_WendoraModelInterface.h"
 #include "ZUL_Exception.h"
@@ -157,7 +158,10 @@ TEST_F(ExampleProject, InvalidProjectIsRefusedNamingTheComponent) {
 
 TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	WendoraModelInterface model;
-	initModel(model, *s_room);
+	Room room = *s_room;
+	room.m_enableMoistureBalance = true;
+	room.m_enableMoistureBalanceAux = true;
+	initModel(model, room);
 	double seconds = run(model);
 	const OutputManager & om = model.m_outputManager;
 	ASSERT_EQ(om.m_timePoints.size(), 8761u);
@@ -202,10 +206,23 @@ TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	EXPECT_GE(om.m_overtemperatureDegreeHours2K, om.m_overtemperatureDegreeHours4K);
 	EXPECT_LT(om.m_overtemperatureDegreeHours, 5000);
 	EXPECT_GT(om.m_occupiedHours, 2000u);
+	// moisture: relative humidity between dry and saturated, the vapour balance closes as well (kg)
 	for (double rh : om.m_roomAirRelativeHumidity) {
-		ASSERT_GE(rh, 0);
-		ASSERT_LE(rh, 110);
+		ASSERT_GT(rh, 5);
+		ASSERT_LT(rh, 100);
 	}
+	// vapour balance: the flows (buffering surfaces included) add up to the change of the vapour in the air
+	double vapour = 0, vapourGross = 0;
+	for (int k : {OutputManager::SurfaceVapourFlux, OutputManager::OccupancyMoisture, OutputManager::CoolingDehumidification,
+				  OutputManager::MechanicalVentilationMoisture, OutputManager::NaturalVentilationMoisture,
+				  OutputManager::ExternalVapourSource}) {
+		vapour += E(k);
+		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
+			vapourGross += std::fabs(om.m_roomFlows[k][i])*3600;
+	}
+	double vapourStored = p.m_volume*(Psychrometrics::vapourDensity(om.m_roomAirTemperature.back(), om.m_roomAirRelativeHumidity.back()/100)
+									  - Psychrometrics::vapourDensity(om.m_roomAirTemperature.front(), om.m_roomAirRelativeHumidity.front()/100));
+	EXPECT_LT(std::fabs(vapour - vapourStored), 1e-3*vapourGross) << vapour << " " << vapourStored << " " << vapourGross;
 	std::cout << "Annual run: " << model.n() << " states, " << model.rhsEvaluations() << " RHS evaluations, "
 			  << seconds << " s; degree hours " << om.m_overtemperatureDegreeHours << " Kh, heating "
 			  << E(OutputManager::Heating)/3.6e6 << " kWh" << std::endl;
