@@ -1,5 +1,7 @@
 #include "RZ_Database.h"
 
+#include <limits>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -113,27 +115,30 @@ bool writeItemsFile(const QString& fname, const std::map<unsigned int, T>& items
 }
 
 
+/*! Next free id at or above the user id space: the one after the largest id, or, when a file
+	brought the largest possible id, the first gap above the user id space start.
+*/
 template <class T>
-unsigned int addItem(std::map<unsigned int, T>& items, const T& item, unsigned int id) {
-	if (id == 0) {
-		id = USER_ID_SPACE_START;
-		if (!items.empty() && items.rbegin()->first >= id)
-			id = items.rbegin()->first + 1;
-	}
-	T copy(item);
-	copy.m_id = id;
-	copy.m_builtIn = id < USER_ID_SPACE_START && item.m_builtIn;
-	items[id] = copy;
+unsigned int nextFreeId(const std::map<unsigned int, T>& items) {
+	unsigned int id = USER_ID_SPACE_START;
+	if (items.empty() || items.rbegin()->first < id)
+		return id;
+	if (items.rbegin()->first < std::numeric_limits<unsigned int>::max())
+		return items.rbegin()->first + 1;
+	for (auto it = items.lower_bound(id); it != items.end() && it->first == id; ++it)
+		++id;
 	return id;
 }
 
 
-/*! Next free id at or above the user id space. */
 template <class T>
-unsigned int nextFreeId(const std::map<unsigned int, T>& items) {
-	unsigned int id = USER_ID_SPACE_START;
-	if (!items.empty() && items.rbegin()->first >= id)
-		id = items.rbegin()->first + 1;
+unsigned int addItem(std::map<unsigned int, T>& items, const T& item, unsigned int id) {
+	if (id == 0)
+		id = nextFreeId(items);
+	T copy(item);
+	copy.m_id = id;
+	copy.m_builtIn = id < USER_ID_SPACE_START && item.m_builtIn;
+	items[id] = copy;
 	return id;
 }
 

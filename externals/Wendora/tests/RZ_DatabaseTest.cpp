@@ -102,6 +102,15 @@ TEST_F(DatabaseTest, UserItemsGetIdsFrom10000AndSurviveWriteAndInit) {
 	EXPECT_FALSE(m_db.materialById(id)->m_builtIn);
 	EXPECT_EQ(m_db.addMaterial(m, 0), 10001u);
 	m_db.deleteMaterial(10001);
+	// a file may bring the largest id: new items then take the first gap, never id 0 (which no
+	// user file keeps)
+	m_db.addMaterial(m, 4294967295u);
+	EXPECT_EQ(m_db.addMaterial(m, 0), 10001u);
+	EXPECT_EQ(m_db.addMaterial(m, 0), 10002u);
+	EXPECT_EQ(m_db.materialById(0), nullptr);
+	m_db.deleteMaterial(10001);
+	m_db.deleteMaterial(10002);
+	m_db.deleteMaterial(4294967295u);
 
 	RZ::ShadingType st(QStringLiteral("en:<new shading type>"), 0.1);
 	const unsigned int sid = m_db.addShadingType(st, 0);
