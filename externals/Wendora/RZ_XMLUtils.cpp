@@ -145,44 +145,43 @@ double toDouble(QXmlStreamReader& reader, const QString& text) {
 }
 
 
-double readDouble(QXmlStreamReader& reader) {
-	const char* const FUNC_ID = "[XML::readDouble]";
+/*! Reads the element's text and converts it with parse; a text parse refuses throws
+	"<malformed> (element 'name' at line N)." with %1 of malformed the trimmed text.
+*/
+template <class T, class Parse>
+static T readValue(QXmlStreamReader& reader, const char* const funcID, const char* malformed, Parse parse) {
 	const QString name = reader.name().toString();
 	const qint64 line = reader.lineNumber();
-	const QString text = elementText(reader, FUNC_ID);
-	double v;
-	if (!parseDouble(text, v))
-		throw ZUL::Exception(QStringLiteral("Malformed number '%1' (element '%2' at line %3).")
-							 .arg(text.trimmed(), name).arg(line).toStdString(), FUNC_ID);
+	const QString text = elementText(reader, funcID).trimmed();
+	T v;
+	if (!parse(text, v))
+		throw ZUL::Exception(QStringLiteral("%1 (element '%2' at line %3).")
+							 .arg(QString::fromLatin1(malformed).arg(text), name).arg(line).toStdString(), funcID);
 	return v;
+}
+
+
+double readDouble(QXmlStreamReader& reader) {
+	return readValue<double>(reader, "[XML::readDouble]", "Malformed number '%1'", parseDouble);
 }
 
 
 int readInt(QXmlStreamReader& reader) {
-	const char* const FUNC_ID = "[XML::readInt]";
-	const QString name = reader.name().toString();
-	const qint64 line = reader.lineNumber();
-	const QString text = elementText(reader, FUNC_ID);
-	bool ok = false;
-	int v = text.trimmed().toInt(&ok);
-	if (!ok)
-		throw ZUL::Exception(QStringLiteral("Malformed integer '%1' (element '%2' at line %3).")
-							 .arg(text.trimmed(), name).arg(line).toStdString(), FUNC_ID);
-	return v;
+	return readValue<int>(reader, "[XML::readInt]", "Malformed integer '%1'", [](const QString& t, int& v) {
+		bool ok = false;
+		v = t.toInt(&ok);
+		return ok;
+	});
 }
 
 
 unsigned int readUInt(QXmlStreamReader& reader) {
-	const char* const FUNC_ID = "[XML::readUInt]";
-	const QString name = reader.name().toString();
-	const qint64 line = reader.lineNumber();
-	const QString text = elementText(reader, FUNC_ID);
-	bool ok = false;
-	unsigned int v = text.trimmed().toUInt(&ok);
-	if (!ok)
-		throw ZUL::Exception(QStringLiteral("Malformed unsigned integer '%1' (element '%2' at line %3).")
-							 .arg(text.trimmed(), name).arg(line).toStdString(), FUNC_ID);
-	return v;
+	return readValue<unsigned int>(reader, "[XML::readUInt]", "Malformed unsigned integer '%1'",
+								   [](const QString& t, unsigned int& v) {
+		bool ok = false;
+		v = t.toUInt(&ok);
+		return ok;
+	});
 }
 
 
@@ -199,16 +198,10 @@ int readEnum(QXmlStreamReader& reader, int minValue, int maxValue) {
 
 
 bool readBool(QXmlStreamReader& reader) {
-	const char* const FUNC_ID = "[XML::readBool]";
-	const QString name = reader.name().toString();
-	const qint64 line = reader.lineNumber();
-	const QString text = elementText(reader, FUNC_ID).trimmed();
-	if (text == QLatin1String("1") || text == QLatin1String("true"))
-		return true;
-	if (text == QLatin1String("0") || text == QLatin1String("false"))
-		return false;
-	throw ZUL::Exception(QStringLiteral("Malformed flag '%1', expected 0 or 1 (element '%2' at line %3).")
-						 .arg(text, name).arg(line).toStdString(), FUNC_ID);
+	return readValue<bool>(reader, "[XML::readBool]", "Malformed flag '%1', expected 0 or 1", [](const QString& t, bool& v) {
+		v = t == QLatin1String("1") || t == QLatin1String("true");
+		return v || t == QLatin1String("0") || t == QLatin1String("false");
+	});
 }
 
 
