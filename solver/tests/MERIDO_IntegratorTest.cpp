@@ -226,19 +226,6 @@ TEST(IntegratorSundialsCVODE, InitErrorsAndTolerances) {
 
 namespace {
 
-/*! An integrator of kind Base that does nothing: the tests drive the solver themselves. */
-template <class Base>
-class IntegratorMarker : public Base {
-public:
-	const char * identifier() const override { return "marker"; }
-	void init(ModelInterface *, double, const double *, LESInterface *, PrecondInterface *,
-			  JacobianInterface *) override {}
-	int step() override { return -1; }
-	double t() const override { return 0; }
-	double dt() const override { return 0; }
-	const double * y_out(double) const override { return nullptr; }
-};
-
 typedef IntegratorMarker<IntegratorImplicitEuler> ImplicitEulerMarker;
 /*! Neither CVODE nor implicit Euler. */
 typedef IntegratorMarker<IntegratorInterface> OtherIntegrator;

@@ -134,15 +134,7 @@ TEST(SolverControlFramework, SolverChoice) {
 		EXPECT_THROW(framework.setModel(&model), ZUL::Exception);
 	}
 	// an explicit integrator needs no linear solver, and must not get one
-	struct RK45 : public IntegratorRungeKutta45 {
-		const char * identifier() const override { return "RK45"; }
-		void init(ModelInterface *, double, const double *, LESInterface *, PrecondInterface *,
-				  JacobianInterface *) override {}
-		int step() override { return -1; }
-		double t() const override { return 0; }
-		double dt() const override { return 0; }
-		const double * y_out(double) const override { return nullptr; }
-	} rk45;
+	IntegratorMarker<IntegratorRungeKutta45> rk45;
 	model.m_integrator = &rk45;
 	{
 		MessageRecorder messages;

@@ -13,6 +13,7 @@
 #include "ZUL_MessageHandler.h"
 #include "ZUL_MessageRouter.h"
 
+#include "MERIDO_IntegratorInterface.h"
 #include "MERIDO_ModelInterface.h"
 
 namespace MERIDOTest {
@@ -236,6 +237,20 @@ inline std::vector<std::string> messagesOf(const ZUL::Exception & ex) {
 		m.push_back(e.first);
 	return m;
 }
+
+/*! An integrator of kind Base that does nothing: the tests drive the solver themselves, or only
+	look at what the framework makes of the integrator's kind. */
+template <class Base>
+class IntegratorMarker : public Base {
+public:
+	const char * identifier() const override { return "marker"; }
+	void init(MERIDO::ModelInterface *, double, const double *, MERIDO::LESInterface *, MERIDO::PrecondInterface *,
+			  MERIDO::JacobianInterface *) override {}
+	int step() override { return -1; }
+	double t() const override { return 0; }
+	double dt() const override { return 0; }
+	const double * y_out(double) const override { return nullptr; }
+};
 
 } // namespace MERIDOTest
 
