@@ -16,6 +16,7 @@
 
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
+#include "RZ_ModelExports.h"
 
 namespace RZ {
 
@@ -410,11 +411,7 @@ void WendoraModelInterface::writeMetrics(double wallClockSeconds, std::ostream *
 bool WendoraModelInterface::export2FMU(const ZUL::Path & installDir, const ZUL::Path & projectFile,
 									   const ZUL::Path & fmuFile, const ZUL::Path & resultRootDir)
 {
-	const char * const FUNC_ID = "[WendoraModelInterface::export2FMU]";
-	(void)installDir; (void)projectFile; (void)resultRootDir;
-	ZUL::sendMessage(ZUL::ArgString("FMU export of '%1' is not available in this build.\n").arg(fmuFile),
-					 ZUL::Error, FUNC_ID, 0);
-	return false;
+	return exportFMU(*this, installDir, projectFile, fmuFile, resultRootDir);
 }
 
 

@@ -81,6 +81,8 @@ public:
 
 	/*! The balance model (valid after init). */
 	const RoomBalanceModel & balanceModel() const { return m_balance; }
+	/*! The balance model, for the FMU binary that sets its external inputs. */
+	RoomBalanceModel & balanceModel() { return m_balance; }
 	/*! Number of right-hand-side evaluations of the run. */
 	unsigned long rhsEvaluations() const { return m_rhsCount; }
 

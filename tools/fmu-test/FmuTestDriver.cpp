@@ -1,5 +1,6 @@
 #include "FmuTestDriver.h"
 
+#include <exception>
 #include <iomanip>
 #include <ostream>
 
@@ -76,6 +77,10 @@ int runDriver(int (*body)(const FmuLibrary & fmu)) {
 	}
 	catch (ZUL::Exception & ex) {
 		ex.reportErrors();
+		return 1;
+	}
+	catch (std::exception & ex) {
+		ZUL::sendMessage(ex.what(), ZUL::Error, "[main]", -1);
 		return 1;
 	}
 }

@@ -1,0 +1,46 @@
+#include "RZ_ModelExports.h"
+
+#include <QFileInfo>
+
+#include "ZUL_ArgString.h"
+#include "ZUL_Exception.h"
+
+#include "RZ_FMUExport.h"
+#include "RZ_WendoraModelInterface.h"
+
+namespace RZ {
+
+bool exportFMU(const WendoraModelInterface & model, const ZUL::Path & installDir, const ZUL::Path & projectFile,
+			   const ZUL::Path & fmuFile, const ZUL::Path & resultRootDir)
+{
+	const char * const FUNC_ID = "[WendoraModelInterface::export2FMU]";
+	try {
+		FMUExport::ModelData data;
+		const std::vector<std::string> descriptions = model.balanceModel().stateDescription();
+		const double * y0 = model.y0();
+		const bool moisture = model.m_room.m_enableMoistureBalance;
+		for (unsigned int i = 0; i < model.n(); ++i) {
+			FMUModelDescription::State s;
+			s.m_description = i < descriptions.size() ? descriptions[i] : std::string();
+			// state 1 is the vapour density with the moisture balance, all others are temperatures
+			s.m_unit = (moisture && i == 1) ? "kg/m3" : "degC";
+			s.m_start = y0[i];
+			data.m_states.push_back(s);
+		}
+		data.m_moistureBalance = moisture;
+		data.m_connectorFlags = model.m_room.m_fmuConnectorFlags;
+		data.m_endTime = model.tEnd();
+		const QString climate = model.m_climate.currentClimateDataPath();
+		data.m_climateFile = model.m_climate.absoluteFilePath(climate);
+		if (data.m_climateFile.isEmpty())
+			throw ZUL::Exception(ZUL::ArgString("Climate data file '%1' not found.").arg(climate.toStdString()), FUNC_ID);
+		FMUExport::exportFMU(data, installDir, projectFile, fmuFile, resultRootDir);
+	}
+	catch (ZUL::Exception & ex) {
+		ex.reportErrors();
+		return false;
+	}
+	return true;
+}
+
+} // namespace RZ

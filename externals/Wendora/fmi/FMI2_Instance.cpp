@@ -1,0 +1,487 @@
+#include "FMI2_Instance.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "ZUL_ArgString.h"
+#include "ZUL_Exception.h"
+
+#include "RZ_FMUExport.h"
+#include "RZ_FMUModelDescription.h"
+#include "RZ_WendoraModelInterface.h"
+
+#include "FMI2_MessageForwarder.h"
+#include "FMI2_StepModel.h"
+
+namespace FMI2 {
+
+namespace {
+
+typedef RZ::FMUModelDescription MD;
+
+/*! Latent heat of evaporation of water at 20 degC [J/kg]. */
+const double LATENT_HEAT_EVAPORATION = 2.45e6;
+const double CELSIUS_OFFSET = 273.15;
+
+/*! First bytes of a serialised FMU state, and its layout version. */
+const char STATE_MAGIC[8] = { 'W', 'F', 'M', 'U', 'S', 'T', 'A', 'T' };
+const std::uint32_t STATE_VERSION = 1;
+
+/*! The local directory of a resource location URI ("file:///dir", "file:/dir"; a plain path is
+	taken as it is). */
+QString resourceDirectory(const std::string & location) {
+	const QString text = QString::fromStdString(location).trimmed();
+	if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+		QString local = QUrl(text).toLocalFile();
+		// "file://" followed by an absolute path without host yields a path there as well
+		if (local.isEmpty() && text.startsWith(QLatin1String("file://")))
+			local = QUrl::fromPercentEncoding(text.mid(7).toUtf8());
+		return QDir::cleanPath(local);
+	}
+	return QDir::cleanPath(text);
+}
+
+} // namespace
+
+
+Instance::Instance(fmi2String instanceName, fmi2Type fmuType, const fmi2CallbackFunctions * functions, bool loggingOn) :
+	m_name(instanceName != nullptr ? instanceName : ""),
+	m_type(fmuType),
+	m_callbacks(*functions),
+	m_loggingOn(loggingOn)
+{
+}
+
+
+Instance::~Instance() {
+}
+
+
+Instance * Instance::create(fmi2String instanceName, fmi2Type fmuType, fmi2String guid, fmi2String resourceLocation,
+							const fmi2CallbackFunctions * functions, bool loggingOn)
+{
+	if (functions == nullptr || functions->logger == nullptr)
+		return nullptr; // without a logger the reason of any failure could not be told
+	std::unique_ptr<Instance> inst(new Instance(instanceName, fmuType, functions, loggingOn));
+	MessageForwarder::Scope scope(inst.get());
+	if (fmuType != fmi2ModelExchange && fmuType != fmi2CoSimulation) {
+		inst->log(fmi2Error, "logStatusError", "Unknown FMU type.");
+		return nullptr;
+	}
+	if (guid == nullptr || resourceLocation == nullptr) {
+		inst->log(fmi2Error, "logStatusError", "Missing GUID or resource location.");
+		return nullptr;
+	}
+	try {
+		inst->init(guid, resourceLocation);
+	}
+	catch (ZUL::Exception & ex) {
+		inst->logException(ex);
+		return nullptr;
+	}
+	catch (std::exception & ex) {
+		inst->log(fmi2Error, "logStatusError", ex.what());
+		return nullptr;
+	}
+	return inst.release();
+}
+
+
+void Instance::init(const std::string & guid, const std::string & resourceLocation) {
+	const char * const FUNC_ID = "[Instance::init]";
+	const QString resources = resourceDirectory(resourceLocation);
+	const QDir dir(resources);
+
+	QFile guidFile(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_GUID_FILE)));
+	if (!guidFile.open(QIODevice::ReadOnly))
+		throw ZUL::Exception(ZUL::ArgString("Cannot read the GUID of the FMU resources in '%1'.")
+							 .arg(resources.toStdString()), FUNC_ID);
+	const QString expected = QString::fromUtf8(guidFile.readAll()).trimmed();
+	if (expected.compare(QString::fromStdString(guid).trimmed(), Qt::CaseInsensitive) != 0)
+		throw ZUL::Exception(ZUL::ArgString("GUID '%1' does not match the GUID '%2' of the FMU resources.")
+							 .arg(guid).arg(expected.toStdString()), FUNC_ID);
+
+	m_model.reset(new RZ::WendoraModelInterface);
+	m_model->readProject(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_PROJECT_FILE)), m_db);
+	// the climate file lies in the resources: given by its absolute path, no database is searched
+	const QString climateDir = dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_CLIMATE_DIR));
+	m_model->m_room.m_climateDataFilePath = QDir(climateDir).absoluteFilePath(m_model->m_room.m_climateDataFilePath);
+	m_model->initClimate(climateDir, climateDir);
+	m_model->init(m_db);
+
+	const int flags = m_model->m_room.m_fmuConnectorFlags;
+	const bool moisture = m_model->m_room.m_enableMoistureBalance;
+	m_hasVapourSource = moisture && (flags & MD::CF_HygrothermalInterface) != 0;
+	m_hasLiquidSource = moisture && (flags & MD::CF_LiquidSourceImport) != 0;
+	reset();
+}
+
+
+void Instance::log(fmi2Status status, const char * category, const std::string & message) const {
+	if (!m_loggingOn && status != fmi2Error && status != fmi2Fatal)
+		return;
+	m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), status, category, message.c_str());
+}
+
+
+void Instance::logException(const ZUL::Exception & ex) const {
+	for (const ZUL::Exception::MessageEntry & m : ex.messages())
+		log(fmi2Error, "logStatusError", (m.second.empty() ? "" : m.second + " ") + m.first);
+}
+
+
+fmi2Status Instance::unknownReference(fmi2ValueReference vr, const char * what) const {
+	log(fmi2Error, "logStatusError", ZUL::ArgString("Unknown value reference %1 (%2).").arg(vr).arg(what).str());
+	return fmi2Error;
+}
+
+
+fmi2Status Instance::setupExperiment(bool toleranceDefined, double tolerance, double startTime, bool, double) {
+	if (toleranceDefined) {
+		if (!(tolerance > 0)) {
+			log(fmi2Error, "logStatusError", "The tolerance must be positive.");
+			return fmi2Error;
+		}
+		m_tolerance = tolerance;
+	}
+	m_t = startTime;
+	m_evaluated = false;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::enterInitializationMode() {
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::exitInitializationMode() {
+	return evaluate() ? fmi2OK : fmi2Error;
+}
+
+
+fmi2Status Instance::terminate() {
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::reset() {
+	const double * y0 = m_model->y0();
+	m_y.assign(y0, y0 + m_model->n());
+	m_ydot.assign(m_y.size(), 0.0);
+	m_t = m_model->t0();
+	m_inputs[0] = m_inputs[1] = m_inputs[2] = 0;
+	m_evaluated = false;
+	return fmi2OK;
+}
+
+
+void Instance::applyInputs() {
+	RZ::RoomBalanceModel & balance = m_model->balanceModel();
+	balance.m_externalHeatFlow = m_inputs[0] - m_inputs[2]*LATENT_HEAT_EVAPORATION;
+	balance.m_externalVapourSource = m_inputs[1] + m_inputs[2];
+}
+
+
+bool Instance::evaluate() {
+	if (m_evaluated)
+		return true;
+	applyInputs();
+	try {
+		if (m_model->setTime(m_t) != MERIDO::ModelInterface::CalculationSuccess
+			|| m_model->setY(m_y.data()) != MERIDO::ModelInterface::CalculationSuccess
+			|| m_model->ydot(m_ydot.data()) != MERIDO::ModelInterface::CalculationSuccess)
+		{
+			log(fmi2Error, "logStatusError", ZUL::ArgString("The room model cannot be evaluated at t = %1 s "
+															"(states out of range).").arg(m_t).str());
+			return false;
+		}
+	}
+	catch (ZUL::Exception & ex) {
+		logException(ex);
+		return false;
+	}
+	m_evaluated = true;
+	return true;
+}
+
+
+fmi2Status Instance::getReal(const fmi2ValueReference vr[], size_t nvr, fmi2Real value[]) {
+	if (nvr == 0)
+		return fmi2OK;
+	if (vr == nullptr || value == nullptr)
+		return fmi2Error;
+	for (size_t i = 0; i < nvr; ++i) {
+		const fmi2ValueReference r = vr[i];
+		if (r >= MD::STATE_REFERENCE_START && r < MD::STATE_REFERENCE_START + m_y.size()) {
+			value[i] = m_y[r - MD::STATE_REFERENCE_START];
+			continue;
+		}
+		switch (r) {
+			case MD::VR_HeatFlowInput:		value[i] = m_inputs[0]; continue;
+			case MD::VR_VapourSourceInput:	if (m_hasVapourSource) { value[i] = m_inputs[1]; continue; } break;
+			case MD::VR_LiquidSourceInput:	if (m_hasLiquidSource) { value[i] = m_inputs[2]; continue; } break;
+			default: break;
+		}
+		const bool derivative = r >= MD::DERIVATIVE_REFERENCE_START && r < MD::DERIVATIVE_REFERENCE_START + m_y.size();
+		const bool output = r == MD::VR_RoomAirTemperature || r == MD::VR_OperativeTemperature
+				|| (r == MD::VR_RoomAirRelativeHumidity && m_hasVapourSource);
+		if (!derivative && !output)
+			return unknownReference(r, "fmi2GetReal");
+		if (!evaluate())
+			return fmi2Error;
+		const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+		if (derivative)
+			value[i] = m_ydot[r - MD::DERIVATIVE_REFERENCE_START];
+		else if (r == MD::VR_RoomAirTemperature)
+			value[i] = balance.m_airTemperature + CELSIUS_OFFSET;
+		else if (r == MD::VR_OperativeTemperature)
+			value[i] = balance.m_operativeTemperature + CELSIUS_OFFSET;
+		else
+			value[i] = balance.m_relativeHumidity*100;
+	}
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::setReal(const fmi2ValueReference vr[], size_t nvr, const fmi2Real value[]) {
+	if (nvr == 0)
+		return fmi2OK;
+	if (vr == nullptr || value == nullptr)
+		return fmi2Error;
+	for (size_t i = 0; i < nvr; ++i) {
+		const fmi2ValueReference r = vr[i];
+		if (!std::isfinite(value[i])) {
+			log(fmi2Error, "logStatusError", ZUL::ArgString("Value of reference %1 is not a finite number.").arg(r).str());
+			return fmi2Error;
+		}
+		if (r >= MD::STATE_REFERENCE_START && r < MD::STATE_REFERENCE_START + m_y.size())
+			m_y[r - MD::STATE_REFERENCE_START] = value[i];
+		else if (r == MD::VR_HeatFlowInput)
+			m_inputs[0] = value[i];
+		else if (r == MD::VR_VapourSourceInput && m_hasVapourSource)
+			m_inputs[1] = value[i];
+		else if (r == MD::VR_LiquidSourceInput && m_hasLiquidSource)
+			m_inputs[2] = value[i];
+		else
+			return unknownReference(r, "fmi2SetReal");
+		m_evaluated = false;
+	}
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::getString(const fmi2ValueReference vr[], size_t nvr, fmi2String value[]) {
+	for (size_t i = 0; i < nvr; ++i) {
+		if (vr[i] != MD::VR_ResultRootDir)
+			return unknownReference(vr[i], "fmi2GetString");
+		value[i] = m_resultRootDir.c_str();
+	}
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::setString(const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]) {
+	for (size_t i = 0; i < nvr; ++i) {
+		if (vr[i] != MD::VR_ResultRootDir)
+			return unknownReference(vr[i], "fmi2SetString");
+		m_resultRootDir = value[i] != nullptr ? value[i] : "";
+	}
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::setTime(double t) {
+	if (!std::isfinite(t)) {
+		log(fmi2Error, "logStatusError", "The time is not a finite number.");
+		return fmi2Error;
+	}
+	m_t = t;
+	m_evaluated = false;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
+	if (nx != m_y.size()) {
+		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+		return fmi2Error;
+	}
+	for (size_t i = 0; i < nx; ++i)
+		if (!std::isfinite(x[i])) {
+			log(fmi2Error, "logStatusError", ZUL::ArgString("State %1 is not a finite number.").arg(i + 1).str());
+			return fmi2Error;
+		}
+	std::copy(x, x + nx, m_y.begin());
+	m_evaluated = false;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::getContinuousStates(fmi2Real x[], size_t nx) const {
+	if (nx != m_y.size()) {
+		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+		return fmi2Error;
+	}
+	std::copy(m_y.begin(), m_y.end(), x);
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::getDerivatives(fmi2Real dx[], size_t nx) {
+	if (nx != m_y.size()) {
+		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+		return fmi2Error;
+	}
+	if (!evaluate())
+		return fmi2Error;
+	std::copy(m_ydot.begin(), m_ydot.end(), dx);
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::getNominalsOfContinuousStates(fmi2Real nominals[], size_t nx) const {
+	for (size_t i = 0; i < nx; ++i)
+		nominals[i] = 1;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::newDiscreteStates(fmi2EventInfo * eventInfo) const {
+	// schedules and climate data change their slope or value at full hours: time events there
+	eventInfo->newDiscreteStatesNeeded = fmi2False;
+	eventInfo->terminateSimulation = fmi2False;
+	eventInfo->nominalsOfContinuousStatesChanged = fmi2False;
+	eventInfo->valuesOfContinuousStatesChanged = fmi2False;
+	eventInfo->nextEventTimeDefined = fmi2True;
+	eventInfo->nextEventTime = (std::floor(m_t/3600 + 1e-9) + 1)*3600;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) const {
+	if (enterEventMode != nullptr)
+		*enterEventMode = fmi2False;
+	if (terminateSimulation != nullptr)
+		*terminateSimulation = fmi2False;
+	return fmi2OK;
+}
+
+
+fmi2Status Instance::doStep(double currentCommunicationPoint, double communicationStepSize) {
+	if (!(communicationStepSize > 0)) {
+		log(fmi2Error, "logStatusError", "The communication step size must be positive.");
+		return fmi2Error;
+	}
+	if (std::fabs(currentCommunicationPoint - m_t) > 1e-8*std::max(1.0, std::fabs(m_t))) {
+		log(fmi2Error, "logStatusError", ZUL::ArgString("Communication point %1 s differs from the FMU's time %2 s.")
+			.arg(currentCommunicationPoint).arg(m_t).str());
+		return fmi2Error;
+	}
+	applyInputs();
+	try {
+		const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+		StepModel step(m_model.get(), m_t, communicationStepSize, m_y.data(), m_tolerance,
+					   (int)balance.upperBandwidth(), (int)balance.lowerBandwidth());
+		step.run();
+		m_y = step.result();
+	}
+	catch (ZUL::Exception & ex) {
+		logException(ex);
+		m_evaluated = false;
+		return fmi2Error;
+	}
+	m_t = currentCommunicationPoint + communicationStepSize;
+	m_evaluated = false;
+	return evaluate() ? fmi2OK : fmi2Error;
+}
+
+
+Instance::State * Instance::saveState(State * state) const {
+	if (state == nullptr)
+		state = new State;
+	state->m_t = m_t;
+	state->m_y = m_y;
+	std::memcpy(state->m_inputs, m_inputs, sizeof(m_inputs));
+	const std::size_t bytes = m_model->serializationSize();
+	state->m_modelData.assign((bytes + 7)/8, 0.0);
+	void * p = state->m_modelData.data();
+	m_model->serialize(p);
+	return state;
+}
+
+
+fmi2Status Instance::restoreState(const State & state) {
+	if (state.m_y.size() != m_y.size() || state.m_modelData.size() != (m_model->serializationSize() + 7)/8) {
+		log(fmi2Error, "logStatusError", "The FMU state belongs to another model.");
+		return fmi2Error;
+	}
+	try {
+		std::vector<double> data(state.m_modelData);
+		void * p = data.data();
+		m_model->deserialize(p);
+	}
+	catch (ZUL::Exception & ex) {
+		logException(ex);
+		return fmi2Error;
+	}
+	m_t = state.m_t;
+	m_y = state.m_y;
+	std::memcpy(m_inputs, state.m_inputs, sizeof(m_inputs));
+	m_evaluated = false;
+	return fmi2OK;
+}
+
+
+std::vector<char> Instance::serialize(const State & state) const {
+	// magic, version, state count, model data count, then t, y, inputs, model data (all doubles)
+	const std::uint64_t n = state.m_y.size(), m = state.m_modelData.size();
+	std::vector<char> bytes(sizeof(STATE_MAGIC) + sizeof(std::uint32_t) + 2*sizeof(std::uint64_t)
+							+ (1 + n + 3 + m)*sizeof(double));
+	char * p = bytes.data();
+	auto put = [&p](const void * src, std::size_t size) { std::memcpy(p, src, size); p += size; };
+	put(STATE_MAGIC, sizeof(STATE_MAGIC));
+	put(&STATE_VERSION, sizeof(STATE_VERSION));
+	put(&n, sizeof(n));
+	put(&m, sizeof(m));
+	put(&state.m_t, sizeof(double));
+	put(state.m_y.data(), n*sizeof(double));
+	put(state.m_inputs, 3*sizeof(double));
+	put(state.m_modelData.data(), m*sizeof(double));
+	return bytes;
+}
+
+
+Instance::State * Instance::deserialize(const char * data, size_t size) const {
+	const std::size_t header = sizeof(STATE_MAGIC) + sizeof(std::uint32_t) + 2*sizeof(std::uint64_t);
+	std::uint32_t version = 0;
+	std::uint64_t n = 0, m = 0;
+	if (data != nullptr && size >= header) {
+		std::memcpy(&version, data + sizeof(STATE_MAGIC), sizeof(version));
+		std::memcpy(&n, data + sizeof(STATE_MAGIC) + sizeof(version), sizeof(n));
+		std::memcpy(&m, data + sizeof(STATE_MAGIC) + sizeof(version) + sizeof(n), sizeof(m));
+	}
+	if (data == nullptr || size < header || std::memcmp(data, STATE_MAGIC, sizeof(STATE_MAGIC)) != 0
+		|| version != STATE_VERSION || n != m_y.size() || m != (m_model->serializationSize() + 7)/8
+		|| size != header + (1 + n + 3 + m)*sizeof(double))
+	{
+		log(fmi2Error, "logStatusError", "The serialized FMU state does not belong to this FMU.");
+		return nullptr;
+	}
+	State * state = new State;
+	const char * p = data + header;
+	auto get = [&p](void * dst, std::size_t bytes) { std::memcpy(dst, p, bytes); p += bytes; };
+	get(&state->m_t, sizeof(double));
+	state->m_y.resize(n);
+	get(state->m_y.data(), n*sizeof(double));
+	get(state->m_inputs, 3*sizeof(double));
+	state->m_modelData.resize(m);
+	get(state->m_modelData.data(), m*sizeof(double));
+	return state;
+}
+
+} // namespace FMI2

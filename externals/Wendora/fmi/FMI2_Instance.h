@@ -1,0 +1,136 @@
+// One instance of the room FMU: the engine's room model behind the FMI 2.0 functions.
+#ifndef FMI2_InstanceH
+#define FMI2_InstanceH
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FMI2_Functions.h"
+
+#include "RZ_Database.h"
+
+namespace RZ {
+class WendoraModelInterface;
+}
+
+namespace ZUL {
+class Exception;
+}
+
+namespace FMI2 {
+
+/*! An instance of the room FMU, for model exchange or co-simulation.
+
+	At instantiation the GUID handed in must equal the one the export stored in the resources
+	("guid.txt"); then the project of the resources is read with its embedded database items,
+	its climate file loaded from the resources and the room model initialised.
+
+	Model exchange: the importer sets time and states and integrates dx/dt = f(t, x, u) itself;
+	every get of derivatives or outputs evaluates the model at the last set time, states and
+	inputs (once, until one of them changes).
+	Co-simulation: doStep integrates [t, t + h] with the solver framework, CVODE re-initialised at
+	every communication point, inputs held constant over the step.
+	An FMU state (State) holds time, states, inputs and the model's own run data; restoring it and
+	repeating a step gives exactly the result of that step.
+
+	Inputs: the heat flow to the room air Q [W]; with the hygrothermal interface a vapour source
+	G_v [kg/s]; with the liquid source import a liquid water source G_l [kg/s] that evaporates in
+	the room air. The room model then sees Q_ext = Q - G_l L_v and G_ext = G_v + G_l with the
+	latent heat of evaporation L_v = 2.45e6 J/kg (at 20 degC).
+*/
+class Instance {
+public:
+	/*! Saved FMU state (fmi2FMUstate). */
+	struct State {
+		double					m_t = 0;
+		std::vector<double>		m_y;
+		double					m_inputs[3] = {0, 0, 0};
+		std::vector<double>		m_modelData;	///< the model's serialisation, rounded up to doubles
+	};
+
+	/*! Creates and initialises an instance; returns null after logging the reason through the
+		callbacks (wrong GUID, unreadable resources, invalid model). */
+	static Instance * create(fmi2String instanceName, fmi2Type fmuType, fmi2String guid,
+							 fmi2String resourceLocation, const fmi2CallbackFunctions * functions, bool loggingOn);
+	~Instance();
+
+	Instance(const Instance &) = delete;
+	Instance & operator=(const Instance &) = delete;
+
+	/*! Sends a message through the importer's logger (errors always, else only with logging on). */
+	void log(fmi2Status status, const char * category, const std::string & message) const;
+
+	fmi2Status setupExperiment(bool toleranceDefined, double tolerance, double startTime, bool stopTimeDefined, double stopTime);
+	fmi2Status enterInitializationMode();
+	fmi2Status exitInitializationMode();
+	fmi2Status terminate();
+	fmi2Status reset();
+
+	fmi2Status getReal(const fmi2ValueReference vr[], size_t nvr, fmi2Real value[]);
+	fmi2Status setReal(const fmi2ValueReference vr[], size_t nvr, const fmi2Real value[]);
+	fmi2Status getString(const fmi2ValueReference vr[], size_t nvr, fmi2String value[]);
+	fmi2Status setString(const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]);
+
+	// model exchange
+	fmi2Status setTime(double t);
+	fmi2Status setContinuousStates(const fmi2Real x[], size_t nx);
+	fmi2Status getContinuousStates(fmi2Real x[], size_t nx) const;
+	fmi2Status getDerivatives(fmi2Real dx[], size_t nx);
+	fmi2Status getNominalsOfContinuousStates(fmi2Real nominals[], size_t nx) const;
+	fmi2Status newDiscreteStates(fmi2EventInfo * eventInfo) const;
+	fmi2Status completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) const;
+
+	// co-simulation
+	fmi2Status doStep(double currentCommunicationPoint, double communicationStepSize);
+	double time() const { return m_t; }
+
+	// FMU states
+	State * saveState(State * state) const;
+	fmi2Status restoreState(const State & state);
+	/*! Byte image of a state: magic, version, sizes, then the values. */
+	std::vector<char> serialize(const State & state) const;
+	/*! Reads an image written by serialize() for this model; null after logging when it does not fit. */
+	State * deserialize(const char * data, size_t size) const;
+
+	fmi2Type type() const { return m_type; }
+
+private:
+	Instance(fmi2String instanceName, fmi2Type fmuType, const fmi2CallbackFunctions * functions, bool loggingOn);
+
+	/*! Reads the resources and initialises the model; throws ZUL::Exception. */
+	void init(const std::string & guid, const std::string & resourceLocation);
+	/*! Evaluates the model at the current time, states and inputs when something changed since the
+		last evaluation; false after logging when the model fails. */
+	bool evaluate();
+	/*! Hands the inputs to the room balance. */
+	void applyInputs();
+	/*! Sends every message of the exception, oldest first, as an error. */
+	void logException(const ZUL::Exception & ex) const;
+	/*! Reports an unknown value reference. */
+	fmi2Status unknownReference(fmi2ValueReference vr, const char * what) const;
+
+	std::string							m_name;
+	fmi2Type							m_type;
+	fmi2CallbackFunctions				m_callbacks;
+	bool								m_loggingOn;
+
+	RZ::Database						m_db;
+	std::unique_ptr<RZ::WendoraModelInterface>	m_model;
+	bool								m_hasVapourSource = false;
+	bool								m_hasLiquidSource = false;
+
+	double								m_t = 0;
+	std::vector<double>					m_y;
+	std::vector<double>					m_ydot;
+	/*! Inputs: heat flow [W], vapour source [kg/s], liquid source [kg/s]. */
+	double								m_inputs[3] = {0, 0, 0};
+	/*! True while m_ydot and the model's outputs belong to m_t, m_y and the inputs. */
+	bool								m_evaluated = false;
+	std::string							m_resultRootDir;
+	double								m_tolerance = 1e-5;
+};
+
+} // namespace FMI2
+
+#endif // FMI2_InstanceH

@@ -1,0 +1,316 @@
+// The FMI 2.0 functions of the room FMU binary: thin C entry points into FMI2::Instance.
+#include <exception>
+#include <vector>
+
+#include "FMI2_Functions.h"
+#include "FMI2_Instance.h"
+#include "FMI2_MessageForwarder.h"
+
+using FMI2::Instance;
+
+namespace {
+
+/*! The instance of a component handle; null handles are refused by every function. */
+Instance * instanceOf(fmi2Component c) {
+	return static_cast<Instance *>(c);
+}
+
+/*! Runs one FMI call on an instance: engine messages reach its logger, no C++ exception leaves
+	the binary (it becomes fmi2Error with the reason logged). */
+template <typename F>
+fmi2Status call(fmi2Component c, F f) {
+	Instance * inst = instanceOf(c);
+	if (inst == nullptr)
+		return fmi2Error;
+	FMI2::MessageForwarder::Scope scope(inst);
+	try {
+		return f(*inst);
+	}
+	catch (std::exception & ex) {
+		inst->log(fmi2Error, "logStatusError", ex.what());
+	}
+	catch (...) {
+		inst->log(fmi2Error, "logStatusError", "Unexpected error in the FMU.");
+	}
+	return fmi2Error;
+}
+
+fmi2Status notSupported(fmi2Component c, const char * function) {
+	return call(c, [function](Instance & inst) {
+		inst.log(fmi2Error, "logStatusError", std::string(function) + " is not supported by this FMU.");
+		return fmi2Error;
+	});
+}
+
+/*! Variables of a type the FMU has none of: only an empty request succeeds. */
+fmi2Status noVariables(fmi2Component c, size_t nvr, const char * function) {
+	if (nvr == 0)
+		return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+	return call(c, [function](Instance & inst) {
+		inst.log(fmi2Error, "logStatusError", std::string(function) + ": the FMU has no variables of this type.");
+		return fmi2Error;
+	});
+}
+
+} // namespace
+
+
+extern "C" {
+
+const char * fmi2GetTypesPlatform(void) {
+	return "default";
+}
+
+const char * fmi2GetVersion(void) {
+	return "2.0";
+}
+
+fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean, size_t, const fmi2String[]) {
+	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+}
+
+fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID,
+							  fmi2String fmuResourceLocation, const fmi2CallbackFunctions * functions,
+							  fmi2Boolean, fmi2Boolean loggingOn)
+{
+	try {
+		return Instance::create(instanceName, fmuType, fmuGUID, fmuResourceLocation, functions, loggingOn == fmi2True);
+	}
+	catch (...) {
+		return nullptr;
+	}
+}
+
+void fmi2FreeInstance(fmi2Component c) {
+	delete instanceOf(c);
+}
+
+fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean toleranceDefined, fmi2Real tolerance,
+							   fmi2Real startTime, fmi2Boolean stopTimeDefined, fmi2Real stopTime)
+{
+	return call(c, [=](Instance & inst) {
+		return inst.setupExperiment(toleranceDefined == fmi2True, tolerance, startTime, stopTimeDefined == fmi2True, stopTime);
+	});
+}
+
+fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
+	return call(c, [](Instance & inst) { return inst.enterInitializationMode(); });
+}
+
+fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
+	return call(c, [](Instance & inst) { return inst.exitInitializationMode(); });
+}
+
+fmi2Status fmi2Terminate(fmi2Component c) {
+	return call(c, [](Instance & inst) { return inst.terminate(); });
+}
+
+fmi2Status fmi2Reset(fmi2Component c) {
+	return call(c, [](Instance & inst) { return inst.reset(); });
+}
+
+fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Real value[]) {
+	return call(c, [=](Instance & inst) { return inst.getReal(vr, nvr, value); });
+}
+
+fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference[], size_t nvr, fmi2Integer[]) {
+	return noVariables(c, nvr, "fmi2GetInteger");
+}
+
+fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference[], size_t nvr, fmi2Boolean[]) {
+	return noVariables(c, nvr, "fmi2GetBoolean");
+}
+
+fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2String value[]) {
+	return call(c, [=](Instance & inst) { return inst.getString(vr, nvr, value); });
+}
+
+fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Real value[]) {
+	return call(c, [=](Instance & inst) { return inst.setReal(vr, nvr, value); });
+}
+
+fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference[], size_t nvr, const fmi2Integer[]) {
+	return noVariables(c, nvr, "fmi2SetInteger");
+}
+
+fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference[], size_t nvr, const fmi2Boolean[]) {
+	return noVariables(c, nvr, "fmi2SetBoolean");
+}
+
+fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]) {
+	return call(c, [=](Instance & inst) { return inst.setString(vr, nvr, value); });
+}
+
+fmi2Status fmi2GetFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr)
+			return fmi2Error;
+		*FMUstate = inst.saveState(static_cast<Instance::State *>(*FMUstate));
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2SetFMUstate(fmi2Component c, fmi2FMUstate FMUstate) {
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr)
+			return fmi2Error;
+		return inst.restoreState(*static_cast<const Instance::State *>(FMUstate));
+	});
+}
+
+fmi2Status fmi2FreeFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
+	if (instanceOf(c) == nullptr || FMUstate == nullptr)
+		return fmi2Error;
+	delete static_cast<Instance::State *>(*FMUstate);
+	*FMUstate = nullptr;
+	return fmi2OK;
+}
+
+fmi2Status fmi2SerializedFMUstateSize(fmi2Component c, fmi2FMUstate FMUstate, size_t * size) {
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr || size == nullptr)
+			return fmi2Error;
+		*size = inst.serialize(*static_cast<const Instance::State *>(FMUstate)).size();
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2SerializeFMUstate(fmi2Component c, fmi2FMUstate FMUstate, fmi2Byte serializedState[], size_t size) {
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr || serializedState == nullptr)
+			return fmi2Error;
+		const std::vector<char> bytes = inst.serialize(*static_cast<const Instance::State *>(FMUstate));
+		if (size < bytes.size()) {
+			inst.log(fmi2Error, "logStatusError", "The buffer for the serialized FMU state is too small.");
+			return fmi2Error;
+		}
+		std::copy(bytes.begin(), bytes.end(), serializedState);
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2DeSerializeFMUstate(fmi2Component c, const fmi2Byte serializedState[], size_t size, fmi2FMUstate * FMUstate) {
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr)
+			return fmi2Error;
+		Instance::State * state = inst.deserialize(serializedState, size);
+		if (state == nullptr)
+			return fmi2Error;
+		delete static_cast<Instance::State *>(*FMUstate);
+		*FMUstate = state;
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2GetDirectionalDerivative(fmi2Component c, const fmi2ValueReference[], size_t,
+										const fmi2ValueReference[], size_t, const fmi2Real[], fmi2Real[])
+{
+	return notSupported(c, "fmi2GetDirectionalDerivative");
+}
+
+// model exchange
+
+fmi2Status fmi2EnterEventMode(fmi2Component c) {
+	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+}
+
+fmi2Status fmi2NewDiscreteStates(fmi2Component c, fmi2EventInfo * eventInfo) {
+	return call(c, [=](Instance & inst) { return eventInfo != nullptr ? inst.newDiscreteStates(eventInfo) : fmi2Error; });
+}
+
+fmi2Status fmi2EnterContinuousTimeMode(fmi2Component c) {
+	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+}
+
+fmi2Status fmi2CompletedIntegratorStep(fmi2Component c, fmi2Boolean, fmi2Boolean * enterEventMode,
+									   fmi2Boolean * terminateSimulation)
+{
+	return call(c, [=](Instance & inst) { return inst.completedIntegratorStep(enterEventMode, terminateSimulation); });
+}
+
+fmi2Status fmi2SetTime(fmi2Component c, fmi2Real time) {
+	return call(c, [=](Instance & inst) { return inst.setTime(time); });
+}
+
+fmi2Status fmi2SetContinuousStates(fmi2Component c, const fmi2Real x[], size_t nx) {
+	return call(c, [=](Instance & inst) { return x != nullptr ? inst.setContinuousStates(x, nx) : fmi2Error; });
+}
+
+fmi2Status fmi2GetDerivatives(fmi2Component c, fmi2Real derivatives[], size_t nx) {
+	return call(c, [=](Instance & inst) { return derivatives != nullptr ? inst.getDerivatives(derivatives, nx) : fmi2Error; });
+}
+
+fmi2Status fmi2GetEventIndicators(fmi2Component c, fmi2Real[], size_t ni) {
+	return noVariables(c, ni, "fmi2GetEventIndicators");
+}
+
+fmi2Status fmi2GetContinuousStates(fmi2Component c, fmi2Real x[], size_t nx) {
+	return call(c, [=](Instance & inst) { return x != nullptr ? inst.getContinuousStates(x, nx) : fmi2Error; });
+}
+
+fmi2Status fmi2GetNominalsOfContinuousStates(fmi2Component c, fmi2Real x_nominal[], size_t nx) {
+	return call(c, [=](Instance & inst) {
+		return x_nominal != nullptr ? inst.getNominalsOfContinuousStates(x_nominal, nx) : fmi2Error;
+	});
+}
+
+// co-simulation
+
+fmi2Status fmi2SetRealInputDerivatives(fmi2Component c, const fmi2ValueReference[], size_t,
+									   const fmi2Integer[], const fmi2Real[])
+{
+	return notSupported(c, "fmi2SetRealInputDerivatives");
+}
+
+fmi2Status fmi2GetRealOutputDerivatives(fmi2Component c, const fmi2ValueReference[], size_t,
+										const fmi2Integer[], fmi2Real[])
+{
+	return notSupported(c, "fmi2GetRealOutputDerivatives");
+}
+
+fmi2Status fmi2DoStep(fmi2Component c, fmi2Real currentCommunicationPoint, fmi2Real communicationStepSize,
+					  fmi2Boolean)
+{
+	return call(c, [=](Instance & inst) { return inst.doStep(currentCommunicationPoint, communicationStepSize); });
+}
+
+fmi2Status fmi2CancelStep(fmi2Component c) {
+	return notSupported(c, "fmi2CancelStep");
+}
+
+fmi2Status fmi2GetStatus(fmi2Component c, const fmi2StatusKind, fmi2Status * value) {
+	return call(c, [=](Instance &) {
+		if (value == nullptr)
+			return fmi2Error;
+		*value = fmi2OK; // steps run synchronously: never pending
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2GetRealStatus(fmi2Component c, const fmi2StatusKind s, fmi2Real * value) {
+	return call(c, [=](Instance & inst) {
+		if (value == nullptr || s != fmi2LastSuccessfulTime)
+			return fmi2Discard;
+		*value = inst.time();
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2GetIntegerStatus(fmi2Component c, const fmi2StatusKind, fmi2Integer *) {
+	return instanceOf(c) != nullptr ? fmi2Discard : fmi2Error;
+}
+
+fmi2Status fmi2GetBooleanStatus(fmi2Component c, const fmi2StatusKind s, fmi2Boolean * value) {
+	return call(c, [=](Instance &) {
+		if (value == nullptr || s != fmi2Terminated)
+			return fmi2Discard;
+		*value = fmi2False;
+		return fmi2OK;
+	});
+}
+
+fmi2Status fmi2GetStringStatus(fmi2Component c, const fmi2StatusKind, fmi2String *) {
+	return instanceOf(c) != nullptr ? fmi2Discard : fmi2Error;
+}
+
+} // extern "C"
