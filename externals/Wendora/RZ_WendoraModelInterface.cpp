@@ -1,6 +1,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -254,8 +255,14 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		double next = MERIDO::OutputScheduler::nextOutputTime(t);
 		m_cvode->stopTime = next < m_tEnd ? next : m_tEnd;
 	}
-	if (m_notificationHandler != nullptr)
-		m_notificationHandler->notify(t);
+	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end
+	if (m_notificationHandler != nullptr) {
+		auto now = std::chrono::steady_clock::now();
+		if (now - m_lastNotification >= std::chrono::milliseconds(50) || t >= m_tEnd) {
+			m_lastNotification = now;
+			m_notificationHandler->notify(t);
+		}
+	}
 }
 
 

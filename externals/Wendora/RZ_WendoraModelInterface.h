@@ -2,6 +2,7 @@
 #ifndef RZ_WendoraModelInterfaceH
 #define RZ_WendoraModelInterfaceH
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,8 @@ public:
 	/*! Number of right-hand-side evaluations of the run. */
 	unsigned long rhsEvaluations() const { return m_rhsCount; }
 
-	/*! Progress receiver, called with the run time after accepted steps; not owned, may be null. */
+	/*! Progress receiver, called with the run time after accepted steps (at most every 50 ms, and at the end);
+		not owned, may be null. */
 	ZUL::NotificationHandler *	m_notificationHandler = nullptr;
 	/*! Set (from the GUI) to end the integration at the next step with an exception. */
 	bool						m_abort = false;
@@ -138,6 +140,8 @@ private:
 	std::vector<HourIntegrals>				m_pendingOutputs;
 	std::vector<double>						m_fA, m_fM, m_fB;	///< work arrays
 	std::vector<double>						m_yA, m_yM, m_yB;
+
+	std::chrono::steady_clock::time_point	m_lastNotification;
 
 	std::unique_ptr<MERIDO::LESInterface>				m_les;
 	std::unique_ptr<MERIDO::IntegratorSundialsCVODE>	m_cvode;

@@ -17,6 +17,7 @@
 #include "RZ_ShadingType.h"
 #include "RZ_WendoraModelInterface.h"
 #include "ZUL_Exception.h"
+#include "ZUL_NotificationHandler.h"
 
 using namespace RZ;
 
@@ -254,4 +255,32 @@ TEST_F(ExampleProject, TwoYearRunRecordsOnlyTheSecondYear) {
 	EXPECT_GT(a.m_overtemperatureDegreeHours, 0);
 	EXPECT_NEAR(b.m_overtemperatureDegreeHours, a.m_overtemperatureDegreeHours, 0.15*a.m_overtemperatureDegreeHours + 20);
 	EXPECT_EQ(b.m_occupiedHours, a.m_occupiedHours);
+}
+
+
+namespace {
+// Progress receiver that closes the "window" at the first notification.
+struct AbortingHandler : public ZUL::NotificationHandler {
+	WendoraModelInterface * m_model = nullptr;
+	int m_calls = 0;
+	double m_lastT = -1;
+	void notify(double t) override { ++m_calls; m_lastT = t; m_model->m_abort = true; }
+	void notify() override { notify(0); }
+};
+}
+
+TEST_F(ExampleProject, AbortFlagEndsTheRunWithAnException) {
+	WendoraModelInterface model;
+	initModel(model, *s_room);
+	AbortingHandler handler;
+	handler.m_model = &model;
+	model.m_notificationHandler = &handler;
+	QTemporaryDir logDir;
+	MERIDO::SolverControlFramework framework;
+	framework.logDirectory = ZUL::Path(logDir.path().toStdString());
+	framework.setModel(&model);
+	framework.setOutputScheduler(&model);
+	EXPECT_THROW(framework.restart(0), ZUL::Exception);
+	EXPECT_EQ(handler.m_calls, 1);
+	EXPECT_LT(model.m_outputManager.m_timePoints.size(), 3u);
 }
