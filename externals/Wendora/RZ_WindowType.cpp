@@ -65,7 +65,8 @@ void WindowType::generateShgcSplineData(std::vector<double>& x, std::vector<doub
 
 
 double WindowType::gValue(double incidenceAngleDeg) const {
-	if (incidenceAngleDeg >= 90)
+	// written as "not below" so that an undefined angle (NaN) never becomes a table index
+	if (!(incidenceAngleDeg < 90))
 		return 0;
 	if (incidenceAngleDeg < 0)
 		incidenceAngleDeg = 0;

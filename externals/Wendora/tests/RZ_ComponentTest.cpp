@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -10,6 +12,7 @@
 #include "RZ_RoomConstruction.h"
 #include "RZ_ShadingControlModel.h"
 #include "RZ_StructuralShading.h"
+#include "RZ_WindowType.h"
 
 #include "RZ_TestHelpers.h"
 
@@ -162,4 +165,19 @@ TEST(ShadingControlModelTest, IntensityLimitByOrientationClass) {
 	EXPECT_EQ(m.intensityLimit(180, 90), 4);
 	EXPECT_EQ(m.intensityLimit(270, 90), 5);
 	EXPECT_EQ(m.intensityLimit(-90, 90), 5);
+}
+
+
+TEST(WindowTypeTest, GValueOverTheIncidenceAngle) {
+	RZ::WindowType w;
+	w.m_gValue = 0.5;
+	EXPECT_DOUBLE_EQ(w.gValue(0), 0.5);
+	EXPECT_DOUBLE_EQ(w.gValue(-5), 0.5);
+	EXPECT_NEAR(w.gValue(55), 0.5 * (0.92 + 0.84) / 2, 1e-12);
+	EXPECT_EQ(w.gValue(90), 0);
+	// an undefined angle lets nothing through instead of indexing the angle table with it
+	EXPECT_EQ(w.gValue(std::nan("")), 0);
+	w.m_shgc.setValues({ 0, 90 }, { 1, 0 });
+	EXPECT_DOUBLE_EQ(w.gValue(45), 0.25);
+	EXPECT_EQ(w.gValue(std::nan("")), 0);
 }
