@@ -20,6 +20,11 @@ const unsigned int HOURS_PER_YEAR = 8760;
 /*! Seconds of the reference year. */
 const double SECONDS_PER_YEAR = 31536000.0;
 
+/*! Hour of the reference year (0..8759) that holds time t [s]; the year repeats in both
+	directions (two-year runs, cyclic climate). An undefined time (NaN, inf) gives hour 0.
+*/
+unsigned int hourOfYear(double t);
+
 /*! Database ids below this value are built-in items, ids from it upward are user items. */
 const unsigned int USER_ID_SPACE_START = 10000;
 

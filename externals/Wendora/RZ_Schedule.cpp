@@ -50,13 +50,8 @@ static double cycleValue(const std::vector<double>& cycle, int hourOfDay) {
 
 
 double Schedule::value(int hour, double t) const {
-	if (hour < 0)
-		hour = static_cast<int>(std::floor(t / 3600.0));
 	// the reference year repeats (two-year runs, cyclic climate)
-	const int hoursPerYear = static_cast<int>(HOURS_PER_YEAR);
-	hour %= hoursPerYear;
-	if (hour < 0)
-		hour += hoursPerYear;
+	hour = hour < 0 ? static_cast<int>(hourOfYear(t)) : hour % static_cast<int>(HOURS_PER_YEAR);
 	const int day = hour / 24;
 	const int hourOfDay = hour % 24;
 

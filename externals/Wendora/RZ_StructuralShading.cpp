@@ -60,10 +60,7 @@ double StructuralShading::zF(double t) const {
 	if (values.size() != HOURS_PER_YEAR)
 		return 1;
 	// hourly factors hold for the hour that starts at their time stamp; the year repeats
-	long hour = static_cast<long>(std::floor(t / 3600.0)) % static_cast<long>(HOURS_PER_YEAR);
-	if (hour < 0)
-		hour += HOURS_PER_YEAR;
-	return values[static_cast<size_t>(hour)];
+	return values[hourOfYear(t)];
 }
 
 

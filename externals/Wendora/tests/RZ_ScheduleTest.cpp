@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <QString>
 
 #include "RZ_Schedule.h"
@@ -88,6 +91,11 @@ TEST(ScheduleTest, AnnualHourlyValuesAndYearWrap) {
 	EXPECT_EQ(s.value(8760 + 17, 0), 17);
 	// a negative hour takes the hour from t
 	EXPECT_EQ(s.value(-1, 3600.0 * 42 + 10), 42);
+	// times before the start and beyond any integer wrap as well; an undefined time is hour 0
+	EXPECT_EQ(s.value(-1, -1800.0), 8759);
+	EXPECT_EQ(s.value(-1, 3600.0 * (8760.0 * 1e9 + 5)), 5);
+	EXPECT_EQ(s.value(-1, std::nan("")), 0);
+	EXPECT_EQ(s.value(-1, -std::numeric_limits<double>::infinity()), 0);
 	QString msg;
 	EXPECT_TRUE(s.isValid(msg));
 	s.m_annualValues.pop_back();
