@@ -148,194 +148,50 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 	for (unsigned int h = 0; h < H; ++h)
 		p.m_outdoorVapourDensity[h] = Psychrometrics::vapourDensity(climate.m_airTemperature[h],
 																	std::max(0.0, climate.m_relativeHumidity[h])/100);
-	std::vector<double> skyTemperature(H);
+	SiteData site;
+	site.m_skyTemperature.resize(H);
 	const bool hasCounterRadiation = climate.m_longWaveCounterRadiation.size() == H;
 	for (unsigned int h = 0; h < H; ++h)
-		skyTemperature[h] = SurfaceExchange::skyTemperature(climate.m_airTemperature[h],
+		site.m_skyTemperature[h] = SurfaceExchange::skyTemperature(climate.m_airTemperature[h],
 															hasCounterRadiation ? climate.m_longWaveCounterRadiation[h] : 0);
 
 	// sun position in the middle of each hour (the climate values are hourly means)
-	MTR::SolarRadiationModel sun;
-	sun.m_latitude = climate.m_latitudeRad;
-	sun.m_longitude = climate.m_longitudeRad;
-	sun.m_climateDataLoader.m_timeZone = climate.m_location.m_timeZone;
-	std::vector<double> sunAzimuthDeg(H), sunAltitudeDeg(H);
+	site.m_sun.m_latitude = climate.m_latitudeRad;
+	site.m_sun.m_longitude = climate.m_longitudeRad;
+	site.m_sun.m_climateDataLoader.m_timeZone = climate.m_location.m_timeZone;
+	site.m_sunAzimuthDeg.resize(H);
+	site.m_sunAltitudeDeg.resize(H);
 	for (unsigned int h = 0; h < H; ++h) {
-		sun.updateSunPositionAtLocalTime(h*3600.0 + 1800);
-		sunAzimuthDeg[h] = sun.m_azimuth/DEG;
-		sunAltitudeDeg[h] = sun.m_altitude/DEG;
+		site.m_sun.updateSunPositionAtLocalTime(h*3600.0 + 1800);
+		site.m_sunAzimuthDeg[h] = site.m_sun.m_azimuth/DEG;
+		site.m_sunAltitudeDeg[h] = site.m_sun.m_altitude/DEG;
 	}
 
 	// movable shading: active share per hour (1 = shading device closed) by the control in force
 	const ShadingControlModel & scm = room.m_shadingControlModel;
-	enum { ShadeAlways, ShadeNever, ShadeScheduled, ShadeByIntensityUser, ShadeByIntensityDIN } shadingRule;
 	if (dinMode && din.m_dinShadingControlType != DIN4108_2Assessment::DSCT_UserDefined) {
 		switch (din.m_dinShadingControlType) {
-			case DIN4108_2Assessment::DSCT_AlwaysShaded : shadingRule = ShadeAlways; break;
-			case DIN4108_2Assessment::DSCT_NoShading : shadingRule = ShadeNever; break;
-			default : shadingRule = ShadeByIntensityDIN; break;
+			case DIN4108_2Assessment::DSCT_AlwaysShaded : site.m_shadingRule = SiteData::ShadeAlways; break;
+			case DIN4108_2Assessment::DSCT_NoShading : site.m_shadingRule = SiteData::ShadeNever; break;
+			default : site.m_shadingRule = SiteData::ShadeByIntensityDIN; break;
 		}
 	}
 	else {
 		switch (scm.m_type) {
 			case ShadingControlModel::SCT_Constant :
-			case ShadingControlModel::SCT_Scheduled : shadingRule = ShadeScheduled; break;
-			default : shadingRule = ShadeByIntensityUser; break;
+			case ShadingControlModel::SCT_Scheduled : site.m_shadingRule = SiteData::ShadeScheduled; break;
+			default : site.m_shadingRule = SiteData::ShadeByIntensityUser; break;
 		}
 	}
 
-	const QString projectDir = room.m_projectFile.isEmpty() ? QString() : QFileInfo(room.m_projectFile).absolutePath();
+	site.m_projectDir = room.m_projectFile.isEmpty() ? QString() : QFileInfo(room.m_projectFile).absolutePath();
 
 	// the constructions
 	m_modelConstructions.clear();
 	for (unsigned int i = 0; i < room.m_constructions.size(); ++i) {
 		RoomConstruction rc = room.m_constructions[i];
 		rc.resolveItems(db);
-		QString msg;
-		if (!rc.isValid(db, msg))
-			throw ZUL::Exception(componentName(i) + ": " + msg.toStdString(), FUNC_ID);
-		const ConstructionType * ct = rc.m_constructionTypeItem;
-		if (ct == nullptr)
-			throw ZUL::Exception(componentName(i) + ": missing construction type.", FUNC_ID);
-		if (ct->m_d.size() != ct->m_materialIds.size() || ct->m_d.empty())
-			throw ZUL::Exception(componentName(i) + ": construction type without valid layers.", FUNC_ID);
-
-		RoomBalanceModel::Component c;
-		c.m_name = componentName(i);
-		c.m_boundary = rc.m_kind;
-		c.m_opaqueArea = rc.m_opaqueArea;
-		c.m_rsi = rc.m_rsi;
-		c.m_rse = rc.m_rse;
-		std::vector<WallGrid::Layer> layers;
-		for (unsigned int l = 0; l < ct->m_d.size(); ++l) {
-			const Material * mat = db.materialById((unsigned int)ct->m_materialIds[l]);
-			if (mat == nullptr)
-				throw ZUL::Exception(ZUL::ArgString("%1: material #%2 of layer %3 not found in the database.")
-									 .arg(c.m_name).arg(ct->m_materialIds[l]).arg(l + 1), FUNC_ID);
-			layers.push_back(WallGrid::Layer{ct->m_d[l], mat->m_lambda, mat->m_rho, mat->m_cet});
-		}
-		try {
-			c.m_grid.build(layers, MAX_CELL_WIDTH, rc.m_rse, rc.m_rsi);
-		}
-		catch (ZUL::Exception & ex) {
-			throw ZUL::Exception(ex, c.m_name + ": invalid construction type layers.", FUNC_ID);
-		}
-		if (rc.m_kind == RoomConstruction::RCT_FixedTemperature) {
-			c.m_oppositeTemperature.assign(1, rc.m_oppositeTemperature - 273.15);
-			if (!rc.m_oppositeTemperatureFile.str().empty()) {
-				// hourly values, one per line (a caption line may precede them), in C
-				QString fname = QString::fromStdString(rc.m_oppositeTemperatureFile.str());
-				if (QFileInfo(fname).isRelative() && !projectDir.isEmpty())
-					fname = QDir(projectDir).absoluteFilePath(fname);
-				std::ifstream in(fname.toStdString());
-				if (!in)
-					throw ZUL::Exception(ZUL::ArgString("%1: cannot read opposite temperature file '%2'.")
-										 .arg(c.m_name).arg(fname.toStdString()), FUNC_ID);
-				std::vector<double> values;
-				std::string line;
-				while (std::getline(in, line)) {
-					std::stringstream strm(line);
-					double v;
-					if (strm >> v)
-						values.push_back(v);
-				}
-				if (values.size() != H)
-					throw ZUL::Exception(ZUL::ArgString("%1: opposite temperature file '%2' holds %3 values, expected 8760.")
-										 .arg(c.m_name).arg(fname.toStdString()).arg((unsigned int)values.size()), FUNC_ID);
-				c.m_oppositeTemperature = values;
-			}
-		}
-
-		// solar radiation on the outside surface and the window
-		const bool outside = rc.m_kind == RoomConstruction::RCT_Outside;
-		const bool hasWindow = outside && rc.m_windowTypeItem != nullptr && rc.m_windowArea > 0;
-		const double beta = rc.m_inclination*DEG, gamma = rc.m_orientation*DEG;
-		if (outside)
-			c.m_outsideRadiation.resize(H);
-		c.m_hasWindow = hasWindow;
-		const WindowType * wt = rc.m_windowTypeItem;
-		const ShadingType * st = rc.m_shadingTypeItem;
-		StructuralShading * ss = i < m_room.m_shadingControlModel.m_structuralShading.size()
-				? &m_room.m_shadingControlModel.m_structuralShading[i] : nullptr;
-		ShadingGeometry geometry;
-		bool useGeometry = false;
-		if (hasWindow) {
-			c.m_window.setup(rc.m_windowArea, wt->m_glassFraction, wt->m_uValue);
-			c.m_windowSolar.resize(H);
-			if (ss != nullptr) {
-				ss->m_hourlyFactors.clear();
-				if (!ss->m_shadingFile.trimmed().isEmpty()) {
-					try {
-						ss->readShadingFile(projectDir);
-					}
-					catch (ZUL::Exception & ex) {
-						throw ZUL::Exception(ex, c.m_name + ": cannot read the structural shading file.", FUNC_ID);
-					}
-				}
-				else if (ss->hasShadingDevice()) {
-					useGeometry = true;
-					geometry.m_windowHeight = ss->m_windowHeight > 0 ? ss->m_windowHeight : DEFAULT_WINDOW_HEIGHT;
-					geometry.m_windowWidth = rc.m_windowArea/geometry.m_windowHeight;
-					geometry.m_overhang.m_present = ss->m_hasOverhang;
-					geometry.m_overhang.m_depth = ss->m_overhangWidth;
-					geometry.m_overhang.m_length = ss->m_overhangLength;
-					geometry.m_overhang.m_offset = ss->m_overhangOffset;
-					geometry.m_overhang.m_distance = ss->m_overhangDistance;
-					geometry.m_finA.m_present = ss->m_hasFinA;
-					geometry.m_finA.m_depth = ss->m_finAWidth;
-					geometry.m_finA.m_length = ss->m_finAHeight;
-					geometry.m_finA.m_offset = ss->m_finAOffset;
-					geometry.m_finA.m_distance = ss->m_finADistance;
-					geometry.m_finB.m_present = ss->m_hasFinB;
-					geometry.m_finB.m_depth = ss->m_finBWidth;
-					geometry.m_finB.m_length = ss->m_finBHeight;
-					geometry.m_finB.m_offset = ss->m_finBOffset;
-					geometry.m_finB.m_distance = ss->m_finBDistance;
-				}
-				ss->m_hourlyFactors.assign(H, 1.0);
-			}
-		}
-		const double gDiffuse = hasWindow ? wt->gValueDiffuse() : 0;
-		const double intensityLimit = (shadingRule == ShadeByIntensityDIN) ? din.normalRadiationLimit(rc.m_orientation)
-																		  : scm.intensityLimit(rc.m_orientation, rc.m_inclination);
-		if (outside) {
-			for (unsigned int h = 0; h < H; ++h) {
-				const double t = h*3600.0 + 1800;
-				double direct, diffuse, reflected;
-				sun.radiationOnTiltedSurface(t, climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
-											 beta, gamma, room.m_albedo, direct, diffuse, reflected);
-				const double cosTheta = sun.cosIncidenceAngle(beta, gamma);
-				if (room.m_usePerezModel)
-					diffuse = PerezSkyModel::diffuseOnTiltedSurface(climate.m_diffuseHorizontalRadiation[h],
-						climate.m_directNormalRadiation[h], sun.m_altitude, cosTheta, beta, t/86400);
-				const double total = direct + diffuse + reflected;
-				c.m_outsideRadiation[h] = rc.m_absorptionCoefficient*total
-						+ SurfaceExchange::skyLongWaveCorrection(rc.m_inclination, climate.m_airTemperature[h], skyTemperature[h]);
-				if (!hasWindow)
-					continue;
-				double zF = 1;
-				if (ss != nullptr && ss->m_shadingValues.size() == H)
-					zF = ss->m_shadingValues[h];
-				else if (useGeometry && sunAltitudeDeg[h] > 0)
-					zF = geometry.sunlitFraction(rc.m_orientation, rc.m_inclination, sunAzimuthDeg[h], sunAltitudeDeg[h]);
-				if (ss != nullptr)
-					ss->m_hourlyFactors[h] = zF;
-				double z = 1;
-				if (st != nullptr) {
-					double active = 0;
-					switch (shadingRule) {
-						case ShadeAlways : active = 1; break;
-						case ShadeNever : active = 0; break;
-						case ShadeScheduled : active = std::min(1.0, std::max(0.0, scm.m_shadingSchedule.value((int)h, h*3600.0))); break;
-						default : active = total > intensityLimit ? 1 : 0; break;
-					}
-					z = 1 - active*(1 - st->m_shadingFactor);
-				}
-				const double theta = std::acos(std::max(-1.0, std::min(1.0, cosTheta)))/DEG;
-				c.m_windowSolar[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), diffuse, reflected, gDiffuse, z, zF);
-			}
-		}
-		p.m_components.push_back(c);
+		p.m_components.push_back(buildComponent(i, rc, db, site));
 		m_modelConstructions.push_back(rc);
 	}
 	m_modelConstructionCount = (uint32_t)m_modelConstructions.size();
@@ -352,7 +208,181 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 		p.m_moistureBufferFactor = A*SURFACE_MOISTURE_CAPACITY/rhoSat/p.m_volume;
 	}
 
-	// hourly inputs: user-defined, or the DIN 4108-2 boundary conditions
+	buildHourlyInputs(p);
+}
+
+
+RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const RoomConstruction & rc,
+														 const RZ::Database & db, SiteData & site)
+{
+	const char * const FUNC_ID = "[WendoraModel::buildComponent]";
+	const Room & room = m_room;
+	const Climate & climate = m_climate;
+	const DIN4108_2Assessment & din = room.m_din4108_2Assessment;
+	const ShadingControlModel & scm = room.m_shadingControlModel;
+	const unsigned int H = HOURS_PER_YEAR;
+	const QString & projectDir = site.m_projectDir;
+	MTR::SolarRadiationModel & sun = site.m_sun;
+	QString msg;
+	if (!rc.isValid(db, msg))
+		throw ZUL::Exception(componentName(i) + ": " + msg.toStdString(), FUNC_ID);
+	const ConstructionType * ct = rc.m_constructionTypeItem;
+	if (ct == nullptr)
+		throw ZUL::Exception(componentName(i) + ": missing construction type.", FUNC_ID);
+	if (ct->m_d.size() != ct->m_materialIds.size() || ct->m_d.empty())
+		throw ZUL::Exception(componentName(i) + ": construction type without valid layers.", FUNC_ID);
+
+	RoomBalanceModel::Component c;
+	c.m_name = componentName(i);
+	c.m_boundary = rc.m_kind;
+	c.m_opaqueArea = rc.m_opaqueArea;
+	c.m_rsi = rc.m_rsi;
+	c.m_rse = rc.m_rse;
+	std::vector<WallGrid::Layer> layers;
+	for (unsigned int l = 0; l < ct->m_d.size(); ++l) {
+		const Material * mat = db.materialById((unsigned int)ct->m_materialIds[l]);
+		if (mat == nullptr)
+			throw ZUL::Exception(ZUL::ArgString("%1: material #%2 of layer %3 not found in the database.")
+								 .arg(c.m_name).arg(ct->m_materialIds[l]).arg(l + 1), FUNC_ID);
+		layers.push_back(WallGrid::Layer{ct->m_d[l], mat->m_lambda, mat->m_rho, mat->m_cet});
+	}
+	try {
+		c.m_grid.build(layers, MAX_CELL_WIDTH, rc.m_rse, rc.m_rsi);
+	}
+	catch (ZUL::Exception & ex) {
+		throw ZUL::Exception(ex, c.m_name + ": invalid construction type layers.", FUNC_ID);
+	}
+	if (rc.m_kind == RoomConstruction::RCT_FixedTemperature) {
+		c.m_oppositeTemperature.assign(1, rc.m_oppositeTemperature - 273.15);
+		if (!rc.m_oppositeTemperatureFile.str().empty()) {
+			// hourly values in C, one per line or as "hour value" pairs (a caption line may precede them)
+			QString fname = QString::fromStdString(rc.m_oppositeTemperatureFile.str());
+			if (QFileInfo(fname).isRelative() && !projectDir.isEmpty())
+				fname = QDir(projectDir).absoluteFilePath(fname);
+			std::ifstream in(fname.toStdString());
+			if (!in)
+				throw ZUL::Exception(ZUL::ArgString("%1: cannot read opposite temperature file '%2'.")
+									 .arg(c.m_name).arg(fname.toStdString()), FUNC_ID);
+			std::vector<double> values;
+			std::string line;
+			while (std::getline(in, line)) {
+				std::stringstream strm(line);
+				double v, second;
+				if (!(strm >> v))
+					continue;
+				if (strm >> second)
+					v = second;
+				if (!std::isfinite(v))
+					throw ZUL::Exception(ZUL::ArgString("%1: invalid value in opposite temperature file '%2'.")
+										 .arg(c.m_name).arg(fname.toStdString()), FUNC_ID);
+				values.push_back(v);
+			}
+			if (values.size() != H)
+				throw ZUL::Exception(ZUL::ArgString("%1: opposite temperature file '%2' holds %3 values, expected 8760.")
+									 .arg(c.m_name).arg(fname.toStdString()).arg((unsigned int)values.size()), FUNC_ID);
+			c.m_oppositeTemperature = values;
+		}
+	}
+
+	// solar radiation on the outside surface and the window
+	const bool outside = rc.m_kind == RoomConstruction::RCT_Outside;
+	const bool hasWindow = outside && rc.m_windowTypeItem != nullptr && rc.m_windowArea > 0;
+	const double beta = rc.m_inclination*DEG, gamma = rc.m_orientation*DEG;
+	if (outside)
+		c.m_outsideRadiation.resize(H);
+	c.m_hasWindow = hasWindow;
+	const WindowType * wt = rc.m_windowTypeItem;
+	const ShadingType * st = rc.m_shadingTypeItem;
+	StructuralShading * ss = i < m_room.m_shadingControlModel.m_structuralShading.size()
+			? &m_room.m_shadingControlModel.m_structuralShading[i] : nullptr;
+	ShadingGeometry geometry;
+	bool useGeometry = false;
+	if (hasWindow) {
+		c.m_window.setup(rc.m_windowArea, wt->m_glassFraction, wt->m_uValue);
+		c.m_windowSolar.resize(H);
+		if (ss != nullptr) {
+			ss->m_hourlyFactors.clear();
+			if (!ss->m_shadingFile.trimmed().isEmpty()) {
+				try {
+					ss->readShadingFile(projectDir);
+				}
+				catch (ZUL::Exception & ex) {
+					throw ZUL::Exception(ex, c.m_name + ": cannot read the structural shading file.", FUNC_ID);
+				}
+			}
+			else if (ss->hasShadingDevice()) {
+				useGeometry = true;
+				geometry.m_windowHeight = ss->m_windowHeight > 0 ? ss->m_windowHeight : DEFAULT_WINDOW_HEIGHT;
+				geometry.m_windowWidth = rc.m_windowArea/geometry.m_windowHeight;
+				geometry.m_overhang.m_present = ss->m_hasOverhang;
+				geometry.m_overhang.m_depth = ss->m_overhangWidth;
+				geometry.m_overhang.m_length = ss->m_overhangLength;
+				geometry.m_overhang.m_offset = ss->m_overhangOffset;
+				geometry.m_overhang.m_distance = ss->m_overhangDistance;
+				geometry.m_finA.m_present = ss->m_hasFinA;
+				geometry.m_finA.m_depth = ss->m_finAWidth;
+				geometry.m_finA.m_length = ss->m_finAHeight;
+				geometry.m_finA.m_offset = ss->m_finAOffset;
+				geometry.m_finA.m_distance = ss->m_finADistance;
+				geometry.m_finB.m_present = ss->m_hasFinB;
+				geometry.m_finB.m_depth = ss->m_finBWidth;
+				geometry.m_finB.m_length = ss->m_finBHeight;
+				geometry.m_finB.m_offset = ss->m_finBOffset;
+				geometry.m_finB.m_distance = ss->m_finBDistance;
+			}
+			ss->m_hourlyFactors.assign(H, 1.0);
+		}
+	}
+	const double gDiffuse = hasWindow ? wt->gValueDiffuse() : 0;
+	const double intensityLimit = (site.m_shadingRule == SiteData::ShadeByIntensityDIN) ? din.normalRadiationLimit(rc.m_orientation)
+																	  : scm.intensityLimit(rc.m_orientation, rc.m_inclination);
+	if (outside) {
+		for (unsigned int h = 0; h < H; ++h) {
+			const double t = h*3600.0 + 1800;
+			double direct, diffuse, reflected;
+			sun.radiationOnTiltedSurface(t, climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
+										 beta, gamma, room.m_albedo, direct, diffuse, reflected);
+			const double cosTheta = sun.cosIncidenceAngle(beta, gamma);
+			if (room.m_usePerezModel)
+				diffuse = PerezSkyModel::diffuseOnTiltedSurface(climate.m_diffuseHorizontalRadiation[h],
+					climate.m_directNormalRadiation[h], sun.m_altitude, cosTheta, beta, t/86400);
+			const double total = direct + diffuse + reflected;
+			c.m_outsideRadiation[h] = rc.m_absorptionCoefficient*total
+					+ SurfaceExchange::skyLongWaveCorrection(rc.m_inclination, climate.m_airTemperature[h], site.m_skyTemperature[h]);
+			if (!hasWindow)
+				continue;
+			double zF = 1;
+			if (ss != nullptr && ss->m_shadingValues.size() == H)
+				zF = ss->m_shadingValues[h];
+			else if (useGeometry && site.m_sunAltitudeDeg[h] > 0)
+				zF = geometry.sunlitFraction(rc.m_orientation, rc.m_inclination, site.m_sunAzimuthDeg[h], site.m_sunAltitudeDeg[h]);
+			if (ss != nullptr)
+				ss->m_hourlyFactors[h] = zF;
+			double z = 1;
+			if (st != nullptr) {
+				double active = 0;
+				switch (site.m_shadingRule) {
+					case SiteData::ShadeAlways : active = 1; break;
+					case SiteData::ShadeNever : active = 0; break;
+					case SiteData::ShadeScheduled : active = std::min(1.0, std::max(0.0, scm.m_shadingSchedule.value((int)h, h*3600.0))); break;
+					default : active = total > intensityLimit ? 1 : 0; break;
+				}
+				z = 1 - active*(1 - st->m_shadingFactor);
+			}
+			const double theta = std::acos(std::max(-1.0, std::min(1.0, cosTheta)))/DEG;
+			c.m_windowSolar[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), diffuse, reflected, gDiffuse, z, zF);
+		}
+	}
+	return c;
+}
+
+
+void WendoraModel::buildHourlyInputs(RoomBalanceModel::Parameters & p) const {
+	const Room & room = m_room;
+	const DIN4108_2Assessment & din = room.m_din4108_2Assessment;
+	const bool dinMode = din.m_calculationMode != DIN4108_2Assessment::CM_UserDefined;
+	const unsigned int H = HOURS_PER_YEAR;
+	// user-defined, or the DIN 4108-2 boundary conditions in their place
 	RoomBalanceModel::HourlyInputs & in = p.m_inputs;
 	for (std::vector<double> * v : {&in.m_equipment, &in.m_occupancyHeat, &in.m_occupants, &in.m_moistureLoad,
 									&in.m_heatingSetPoint, &in.m_coolingSetPoint, &in.m_rhSetPoint, &in.m_baseAirChange,

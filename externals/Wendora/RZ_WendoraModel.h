@@ -12,6 +12,8 @@
 #include "RZ_RoomConstruction.h"
 #include "RZ_RoomBalanceModel.h"
 
+#include "MTR_SolarRadiationModel.h"
+
 namespace RZ {
 
 class Database;
@@ -48,6 +50,25 @@ protected:
 	/*! Builds the balance model parameters from m_room, m_climate and the database; fills m_modelConstructions
 		and the hourly structural shading factors of m_room. Throws ZUL::Exception naming the offending component. */
 	void buildParameters(const RZ::Database & db, RoomBalanceModel::Parameters & p);
+
+	/*! Site data shared by the constructions: sun, sky and the movable shading rule in force. */
+	struct SiteData {
+		enum ShadingRule { ShadeAlways, ShadeNever, ShadeScheduled, ShadeByIntensityUser, ShadeByIntensityDIN };
+		MTR::SolarRadiationModel	m_sun;
+		std::vector<double>			m_sunAzimuthDeg;	///< per hour, in the middle of the hour
+		std::vector<double>			m_sunAltitudeDeg;
+		std::vector<double>			m_skyTemperature;	///< C, per hour
+		ShadingRule					m_shadingRule = ShadeByIntensityUser;
+		QString						m_projectDir;		///< relative files of the project are taken from here
+	};
+
+	/*! One construction i with its grid, boundary, hourly solar loads of outside surface and window and the
+		structural shading factors; rc carries the resolved database items. Throws ZUL::Exception naming it. */
+	RoomBalanceModel::Component buildComponent(unsigned int i, const RZ::RoomConstruction & rc,
+											   const RZ::Database & db, SiteData & site);
+
+	/*! Hourly schedules and control inputs: the user's, or the DIN 4108-2 boundary conditions. */
+	void buildHourlyInputs(RoomBalanceModel::Parameters & p) const;
 
 	/*! Hourly flags of the DIN 4108-2 usage hours (all hours outside the DIN modes' non-residential case). */
 	std::vector<bool> usageHours() const;
