@@ -382,16 +382,17 @@ bool SolverControlFramework::readRestartInfo(int step, double time, double * tOu
 	std::uint32_t count = 0;
 	in.read(reinterpret_cast<char *>(tOut), sizeof(double));
 	in.read(reinterpret_cast<char *>(&count), sizeof(count));
-	std::vector<double> values(in ? count : 0);
-	if (in)
-		in.read(reinterpret_cast<char *>(values.data()), static_cast<std::streamsize>(sizeof(double)*count));
 	if (!in)
 		return restartReadError("Failed to read first block in restart file.");
-
+	// the size is checked before anything is allocated for it: a damaged count must not ask for gigabytes
 	const unsigned int n = m_model->n();
 	if (n + m_model->serializationSize()/8 != count)
 		return restartReadError(ZUL::ArgString("Size mismatch between restart file (n = %1) and size returned by model (n = %2)")
 								.arg(count).arg(n).str());
+	std::vector<double> values(count);
+	in.read(reinterpret_cast<char *>(values.data()), static_cast<std::streamsize>(sizeof(double)*count));
+	if (!in)
+		return restartReadError("Failed to read first block in restart file.");
 	const std::streamoff recordSize = 12 + 8*static_cast<std::streamoff>(count);
 
 	// reads the next record; every record must have the size of the first one

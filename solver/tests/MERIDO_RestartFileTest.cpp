@@ -158,6 +158,16 @@ TEST_F(RestartReading, Errors) {
 	EXPECT_FALSE(framework.readRestartInfo(-1, 0, &t, y, nullptr));
 	EXPECT_NE(messages.find("Size mismatch between restart file (n = 3) and size returned by model (n = 4)"), nullptr);
 
+	// a damaged count in the first record is refused before anything is allocated for it
+	{
+		std::string bytes = fileBytes(m_framework.restartFile);
+		bytes.replace(8, 4, std::string(4, '\xff'));
+		std::ofstream(m_dir.file("damaged.bin"), std::ios_base::binary) << bytes;
+	}
+	framework.restartFile = m_dir.file("damaged.bin");
+	EXPECT_FALSE(framework.readRestartInfo(-1, 0, &t, y, nullptr));
+	EXPECT_NE(messages.find("Size mismatch between restart file (n = 4294967295) and size returned by model (n = 4)"), nullptr);
+
 	framework.restartFile = m_dir.file("missing.bin");
 	EXPECT_FALSE(framework.readRestartInfo(-1, 0, &t, y, nullptr));
 	const MessageRecorder::Entry * e = messages.find("Cannot open restart file '");
