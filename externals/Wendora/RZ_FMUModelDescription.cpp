@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 
 #include "RZ_Constants.h"
+#include "RZ_ModelExports.h"
 
 namespace RZ {
 
@@ -26,16 +27,7 @@ std::string FMUModelDescription::guid(const std::string & modelIdentifier, unsig
 
 
 std::string FMUModelDescription::modelIdentifier(const std::string & baseName) {
-	std::string id;
-	for (char c : baseName) {
-		const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-		id += ok ? c : '_';
-	}
-	if (id.empty())
-		return "WendoraFMU";
-	if (id[0] >= '0' && id[0] <= '9')
-		id = "_" + id;
-	return id;
+	return identifierFromName(baseName, "WendoraFMU");
 }
 
 

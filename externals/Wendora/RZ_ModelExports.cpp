@@ -6,9 +6,24 @@
 #include "ZUL_Exception.h"
 
 #include "RZ_FMUExport.h"
+#include "RZ_ModelicaExport.h"
 #include "RZ_WendoraModelInterface.h"
 
 namespace RZ {
+
+std::string identifierFromName(const std::string & name, const std::string & fallback) {
+	std::string id;
+	for (char c : name) {
+		const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+		id += ok ? c : '_';
+	}
+	if (id.empty())
+		return fallback;
+	if (id[0] >= '0' && id[0] <= '9')
+		id = "_" + id;
+	return id;
+}
+
 
 bool exportFMU(const WendoraModelInterface & model, const ZUL::Path & installDir, const ZUL::Path & projectFile,
 			   const ZUL::Path & fmuFile, const ZUL::Path & resultRootDir)
@@ -41,6 +56,11 @@ bool exportFMU(const WendoraModelInterface & model, const ZUL::Path & installDir
 		return false;
 	}
 	return true;
+}
+
+
+void exportModelica(const WendoraModelInterface & model, const ZUL::Path & target) {
+	ModelicaExport::exportPackage(model, target);
 }
 
 } // namespace RZ

@@ -423,8 +423,7 @@ bool WendoraModelInterface::export2FMU(const ZUL::Path & installDir, const ZUL::
 
 
 void WendoraModelInterface::export2Modelica(const ZUL::Path & target) const {
-	const char * const FUNC_ID = "[WendoraModelInterface::export2Modelica]";
-	throw ZUL::Exception(ZUL::ArgString("Modelica export to '%1' is not available in this build.").arg(target), FUNC_ID);
+	exportModelica(*this, target);
 }
 
 } // namespace RZ
