@@ -406,7 +406,10 @@ void WendoraModel::buildHourlyInputs(RoomBalanceModel::Parameters & p) const {
 		const double nightLimit = din.maxEnhancedNightVentilation(din.nightVentilationType())/3600;
 		for (unsigned int h = 0; h < H; ++h) {
 			const int hh = (int)h;
+			// the standard's inner load covers people and equipment; the occupants of the user's schedule still
+			// mark the occupied hours (comfort evaluation) and give off moisture
 			in.m_equipment[h] = din.innerLoadAtHour(hh)*room.m_floorArea;
+			in.m_occupants[h] = std::max(0.0, room.m_innerLoadsModel.m_occupancySchedule.value(hh, h*3600.0));
 			in.m_heatingSetPoint[h] = heatingSetPoint;
 			// passive cooling keeps the room below the reference temperature of the region
 			in.m_coolingSetPoint[h] = din.referenceRoomTemperature();

@@ -284,3 +284,44 @@ TEST_F(ExampleProject, AbortFlagEndsTheRunWithAnException) {
 	EXPECT_EQ(handler.m_calls, 1);
 	EXPECT_LT(model.m_outputManager.m_timePoints.size(), 3u);
 }
+
+
+TEST_F(ExampleProject, DINModeReplacesTheUserInputs) {
+	Room room = *s_room;
+	DIN4108_2Assessment & din = room.m_din4108_2Assessment;
+	din.m_calculationMode = DIN4108_2Assessment::CM_DIN4108_2Assessment;
+	din.m_active = true;
+	din.m_residential = false;
+	din.m_maxHeatingLoad = 2500;
+	din.m_passiveCooling = false;
+	din.m_enhancedNightVentilation = true;
+	din.setNightVentilationType(DIN4108_2Assessment::VT_WindowOnly);
+	din.setEnhancedNightVentilationValue(4.0/3600); // above the window ventilation limit of 2 1/h
+	WendoraModelInterface model;
+	initModel(model, room);
+	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+	EXPECT_DOUBLE_EQ(p.m_heatingMaxPower, 2500);
+	EXPECT_DOUBLE_EQ(p.m_coolingMaxPower, 0);
+	EXPECT_EQ(p.m_mechanicalKind, (int)RoomBalanceModel::MK_None);
+	const unsigned int MONDAY_10 = 10, MONDAY_22 = 22, SATURDAY_10 = 5*24 + 10;
+	const RoomBalanceModel::HourlyInputs & in = p.m_inputs;
+	// non-residential: 21 C, 144 Wh/(m2 d) in the usage hours (Monday to Friday 07-18), none outside
+	EXPECT_DOUBLE_EQ(in.m_heatingSetPoint[MONDAY_22], 21);
+	EXPECT_NEAR(in.m_equipment[MONDAY_10], 144.0/11*room.m_floorArea, 1e-9);
+	EXPECT_DOUBLE_EQ(in.m_equipment[MONDAY_22], 0);
+	EXPECT_DOUBLE_EQ(in.m_equipment[SATURDAY_10], 0);
+	EXPECT_DOUBLE_EQ(in.m_occupancyHeat[MONDAY_10], 0);
+	// basic air change 4 m3/(h m2) during usage, 0.24 1/h outside; night ventilation capped at 2 1/h
+	EXPECT_NEAR(in.m_baseAirChange[MONDAY_10]*3600, 4/room.m_roomHeight, 1e-9);
+	EXPECT_NEAR(in.m_baseAirChange[MONDAY_22]*3600, 0.24, 1e-9);
+	EXPECT_NEAR(in.m_increasedAirChange[MONDAY_22]*3600, 2, 1e-9);
+	EXPECT_DOUBLE_EQ(in.m_increasedMinTemperature[MONDAY_22], 21);
+	EXPECT_DOUBLE_EQ(in.m_increasedAirChange[MONDAY_10], 0); // no enhanced day ventilation
+	// reference temperature of region B and the non-residential limit go to the evaluation
+	EXPECT_DOUBLE_EQ(model.m_outputManager.m_referenceTemperature, 26);
+	EXPECT_DOUBLE_EQ(model.m_outputManager.m_permittedDegreeHours, 500);
+	EXPECT_FALSE(model.m_outputManager.m_usageHours[MONDAY_22]);
+	EXPECT_TRUE(model.m_outputManager.m_usageHours[MONDAY_10]);
+	// the project keeps the user's inputs
+	EXPECT_EQ(model.m_room.m_heatingModel.m_setPointSchedule, s_room->m_heatingModel.m_setPointSchedule);
+}
