@@ -278,7 +278,7 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 			m_pendingOutputs.erase(m_pendingOutputs.begin());
 		return; // pre-conditioning year of a two-year run: nothing enters the record
 	}
-	const bool first = m_outputManager.m_timePoints.empty() || hi == nullptr || hi->m_firstRecorded;
+	const bool first = m_outputManager.m_timePoints.empty() || (hi != nullptr && hi->m_firstRecorded);
 	std::vector<double> means(m_flowCount), cumulated(m_flowCount, 0.0);
 	unsigned int hour;
 	if (first) {
@@ -289,12 +289,18 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 		if (hi == nullptr)
 			std::fill(m_cumulated.begin(), m_cumulated.end(), 0.0);
 	}
-	else {
+	else if (hi != nullptr) {
 		hour = hourEndingAt(t);
 		evaluateFlows(t, hour, y, m_fB); // the balance model's results now belong to the hour ending at t
 		for (unsigned int k = 0; k < m_flowCount; ++k)
 			means[k] = hi->m_duration > 0 ? hi->m_integrals[k]/hi->m_duration : m_fB[k];
 		cumulated = hi->m_cumulated;
+	}
+	else {
+		// an output time that no accepted step reached (a driver without steps): the values at t
+		hour = hourEndingAt(t);
+		evaluateFlows(t, hour, y, means);
+		cumulated = m_cumulated;
 	}
 	if (hi != nullptr)
 		m_pendingOutputs.erase(m_pendingOutputs.begin());
