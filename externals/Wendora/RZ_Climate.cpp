@@ -1,5 +1,8 @@
 #include "RZ_Climate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -160,13 +163,23 @@ const ClimateLocationData* Climate::locationData(const QString& path) const {
 }
 
 
+/*! True when series i holds one hourly year without gaps (status flags in refused) and without
+	undefined values: the loader's plausibility check lets "nan" and "inf" pass, the room model would
+	integrate them into every state.
+*/
+static bool completeSeries(const MTR::ClimateDataLoader& loader, int i, int refused) {
+	const std::vector<double>& v = loader.m_data[i];
+	if (v.size() != HOURS_PER_YEAR || (loader.m_dataStatus[i] & refused) != 0)
+		return false;
+	return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+
 /*! Copies optional series i of the loader when it holds one complete hourly year; else empty. */
 static std::vector<double> hourlySeries(const MTR::ClimateDataLoader& loader, int i) {
-	const std::vector<double>& v = loader.m_data[i];
-	if (v.size() != HOURS_PER_YEAR
-			|| (loader.m_dataStatus[i] & (MTR::ClimateDataLoader::DS_NoData | MTR::ClimateDataLoader::DS_Missing)) != 0)
+	if (!completeSeries(loader, i, MTR::ClimateDataLoader::DS_NoData | MTR::ClimateDataLoader::DS_Missing))
 		return std::vector<double>();
-	return v;
+	return loader.m_data[i];
 }
 
 
@@ -193,7 +206,7 @@ bool Climate::loadClimateData(const QString& path) {
 			{ MTR::ClimateDataLoader::DiffuseRadiationHorizontal, "diffuse radiation", MTR::ClimateDataLoader::DS_Missing }
 		};
 		for (const Required& r : required) {
-			if (loader.m_data[r.m_index].size() != HOURS_PER_YEAR || (loader.m_dataStatus[r.m_index] & r.m_refused) != 0)
+			if (!completeSeries(loader, r.m_index, r.m_refused))
 				throw ZUL::Exception(QStringLiteral("Climate data file lacks complete hourly values of %1.")
 									 .arg(QLatin1String(r.m_name)).toStdString(), FUNC_ID);
 		}

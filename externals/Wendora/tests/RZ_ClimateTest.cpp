@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,16 @@ TEST(ClimateTest, IncompleteSeriesAreRefusedOrLeftOut) {
 	noLongWave.m_data[MTR::ClimateDataLoader::LongWaveCounterRadiation][5] = -9999;
 	noLongWave.updateDataStatus();
 	noLongWave.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("nolw.mvb")).toStdString()));
+	// undefined values pass the loader's plausibility check, but are no values either
+	MTR::ClimateDataLoader undefined = loader;
+	undefined.m_data[MTR::ClimateDataLoader::DiffuseRadiationHorizontal][4000] = std::nan("");
+	undefined.m_data[MTR::ClimateDataLoader::WindVelocity][7] = std::numeric_limits<double>::infinity();
+	undefined.updateDataStatus();
+	undefined.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("nan.mvb")).toStdString()));
+	MTR::ClimateDataLoader undefinedWind = loader;
+	undefinedWind.m_data[MTR::ClimateDataLoader::WindVelocity][7] = std::nan("");
+	undefinedWind.updateDataStatus();
+	undefinedWind.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("nanwind.mvb")).toStdString()));
 
 	RZ::Climate climate;
 	climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
@@ -132,6 +144,11 @@ TEST(ClimateTest, IncompleteSeriesAreRefusedOrLeftOut) {
 	EXPECT_TRUE(climate.lastError().contains(QLatin1String("air temperature"))) << climate.lastError().toStdString();
 	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("nolw.mvb")));
 	EXPECT_TRUE(climate.m_longWaveCounterRadiation.empty());
+	EXPECT_FALSE(climate.loadClimateData(QStringLiteral("nan.mvb")));
+	EXPECT_TRUE(climate.lastError().contains(QLatin1String("diffuse radiation"))) << climate.lastError().toStdString();
+	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("nanwind.mvb")));
+	EXPECT_TRUE(climate.m_windSpeed.empty());
+	EXPECT_EQ(climate.m_airTemperature.size(), 8760u);
 	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb")));
 	EXPECT_EQ(climate.m_longWaveCounterRadiation.size(), 8760u);
 }
