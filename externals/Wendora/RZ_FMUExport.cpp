@@ -22,6 +22,7 @@ namespace RZ {
 const char * const FMUExport::RESOURCE_PROJECT_FILE = "Project.rmxml";
 const char * const FMUExport::RESOURCE_CLIMATE_DIR = "DB_climate";
 const char * const FMUExport::RESOURCE_GUID_FILE = "guid.txt";
+const char * const FMUExport::RESOURCE_RESULT_ROOT_FILE = "resultRootDir.txt";
 const char * const FMUExport::BINARY_FILE = "WendoraFMI2.so";
 
 namespace {
@@ -201,6 +202,7 @@ void FMUExport::exportFMU(const ModelData & model, const ZUL::Path & installDir,
 		zip.addDirectory("resources");
 		zip.addData(std::string("resources/") + RESOURCE_PROJECT_FILE, resourceProject);
 		zip.addData(std::string("resources/") + RESOURCE_GUID_FILE, QByteArray::fromStdString(guid + "\n"));
+		zip.addData(std::string("resources/") + RESOURCE_RESULT_ROOT_FILE, QByteArray::fromStdString(resultRootDir.str() + "\n"));
 		zip.addDirectory(std::string("resources/") + RESOURCE_CLIMATE_DIR);
 		zip.addFile(std::string("resources/") + RESOURCE_CLIMATE_DIR + "/" + climateName.toStdString(), model.m_climateFile);
 		if (!files.empty())

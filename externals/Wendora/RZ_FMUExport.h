@@ -22,6 +22,7 @@ namespace RZ {
 	  resources/DB_climate/<file>        the climate data file
 	  resources/files/<n>_<file>         opposite temperature and shading value files, if any
 	  resources/guid.txt                 the GUID; the binary refuses an instantiation with another
+	  resources/resultRootDir.txt        the default result root of the FMU's own output
 
 	The model identifier is the FMU file's base name (made a valid identifier). The archive is
 	written to a temporary file that replaces the target only when it is complete.
@@ -42,6 +43,7 @@ public:
 	static const char * const RESOURCE_PROJECT_FILE;	///< "Project.rmxml"
 	static const char * const RESOURCE_CLIMATE_DIR;		///< "DB_climate"
 	static const char * const RESOURCE_GUID_FILE;		///< "guid.txt"
+	static const char * const RESOURCE_RESULT_ROOT_FILE;	///< "resultRootDir.txt"
 	static const char * const BINARY_FILE;				///< "WendoraFMI2.so"
 
 	/*! Writes fmuFile for the model read from projectFile; the binary is taken from installDir

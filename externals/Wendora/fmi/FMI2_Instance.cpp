@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QUrl>
 
 #include "ZUL_ArgString.h"
@@ -117,6 +118,9 @@ void Instance::init(const std::string & guid, const std::string & resourceLocati
 	const bool moisture = m_model->m_room.m_enableMoistureBalance;
 	m_hasVapourSource = moisture && (flags & MD::CF_HygrothermalInterface) != 0;
 	m_hasLiquidSource = moisture && (flags & MD::CF_LiquidSourceImport) != 0;
+	QFile rootFile(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_RESULT_ROOT_FILE)));
+	if (rootFile.open(QIODevice::ReadOnly))
+		m_resultRootDir = QString::fromUtf8(rootFile.readAll()).trimmed().toStdString();
 	reset();
 }
 
@@ -160,11 +164,15 @@ fmi2Status Instance::enterInitializationMode() {
 
 
 fmi2Status Instance::exitInitializationMode() {
-	return evaluate() ? fmi2OK : fmi2Error;
+	if (!evaluate())
+		return fmi2Error;
+	record();
+	return fmi2OK;
 }
 
 
 fmi2Status Instance::terminate() {
+	writeResults();
 	return fmi2OK;
 }
 
@@ -176,7 +184,33 @@ fmi2Status Instance::reset() {
 	m_t = m_model->t0();
 	m_inputs[0] = m_inputs[1] = m_inputs[2] = 0;
 	m_evaluated = false;
+	m_records.clear();
+	m_nextRecordTime = m_t;
 	return fmi2OK;
+}
+
+
+void Instance::record() {
+	if (m_t < m_nextRecordTime - 1e-6 || !evaluate())
+		return;
+	const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+	m_records.insert(m_records.end(), { m_t, balance.m_airTemperature, balance.m_operativeTemperature });
+	m_nextRecordTime = (std::floor(m_t/3600 + 1e-9) + 1)*3600;
+}
+
+
+void Instance::writeResults() const {
+	if (m_resultRootDir.empty() || m_records.empty())
+		return;
+	const QString dir = QDir(QString::fromStdString(m_resultRootDir)).absoluteFilePath(QStringLiteral("results"));
+	const QString fname = QDir(dir).absoluteFilePath(QStringLiteral("fmu_outputs.tsv"));
+	QByteArray text("Time [h]\tRoomAirTemperature [C]\tOperativeTemperature [C]\n");
+	for (size_t i = 0; i + 2 < m_records.size(); i += 3)
+		text += QByteArray::number(m_records[i]/3600, 'f', 4) + '\t' + QByteArray::number(m_records[i + 1], 'f', 4)
+				+ '\t' + QByteArray::number(m_records[i + 2], 'f', 4) + '\n';
+	QSaveFile f(fname);
+	if (!QDir().mkpath(dir) || !f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+		log(fmi2Warning, "logStatusWarning", ZUL::ArgString("Cannot write the FMU outputs to '%1'.").arg(fname.toStdString()).str());
 }
 
 
@@ -363,7 +397,8 @@ fmi2Status Instance::newDiscreteStates(fmi2EventInfo * eventInfo) const {
 }
 
 
-fmi2Status Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) const {
+fmi2Status Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) {
+	record();
 	if (enterEventMode != nullptr)
 		*enterEventMode = fmi2False;
 	if (terminateSimulation != nullptr)
@@ -397,7 +432,10 @@ fmi2Status Instance::doStep(double currentCommunicationPoint, double communicati
 	}
 	m_t = currentCommunicationPoint + communicationStepSize;
 	m_evaluated = false;
-	return evaluate() ? fmi2OK : fmi2Error;
+	if (!evaluate())
+		return fmi2Error;
+	record();
+	return fmi2OK;
 }
 
 
@@ -407,6 +445,8 @@ Instance::State * Instance::saveState(State * state) const {
 	state->m_t = m_t;
 	state->m_y = m_y;
 	std::memcpy(state->m_inputs, m_inputs, sizeof(m_inputs));
+	state->m_recordCount = (double)m_records.size();
+	state->m_nextRecordTime = m_nextRecordTime;
 	const std::size_t bytes = m_model->serializationSize();
 	state->m_modelData.assign((bytes + 7)/8, 0.0);
 	void * p = state->m_modelData.data();
@@ -432,16 +472,20 @@ fmi2Status Instance::restoreState(const State & state) {
 	m_t = state.m_t;
 	m_y = state.m_y;
 	std::memcpy(m_inputs, state.m_inputs, sizeof(m_inputs));
+	// records made after the saved state are undone (none can be missing: records only grow)
+	if (state.m_recordCount < m_records.size())
+		m_records.resize((size_t)state.m_recordCount);
+	m_nextRecordTime = state.m_nextRecordTime;
 	m_evaluated = false;
 	return fmi2OK;
 }
 
 
 std::vector<char> Instance::serialize(const State & state) const {
-	// magic, version, state count, model data count, then t, y, inputs, model data (all doubles)
+	// magic, version, state count, model data count, then t, y, inputs, records, model data (all doubles)
 	const std::uint64_t n = state.m_y.size(), m = state.m_modelData.size();
 	std::vector<char> bytes(sizeof(STATE_MAGIC) + sizeof(std::uint32_t) + 2*sizeof(std::uint64_t)
-							+ (1 + n + 3 + m)*sizeof(double));
+							+ (1 + n + 3 + 2 + m)*sizeof(double));
 	char * p = bytes.data();
 	auto put = [&p](const void * src, std::size_t size) { std::memcpy(p, src, size); p += size; };
 	put(STATE_MAGIC, sizeof(STATE_MAGIC));
@@ -451,6 +495,8 @@ std::vector<char> Instance::serialize(const State & state) const {
 	put(&state.m_t, sizeof(double));
 	put(state.m_y.data(), n*sizeof(double));
 	put(state.m_inputs, 3*sizeof(double));
+	put(&state.m_recordCount, sizeof(double));
+	put(&state.m_nextRecordTime, sizeof(double));
 	put(state.m_modelData.data(), m*sizeof(double));
 	return bytes;
 }
@@ -467,7 +513,7 @@ Instance::State * Instance::deserialize(const char * data, size_t size) const {
 	}
 	if (data == nullptr || size < header || std::memcmp(data, STATE_MAGIC, sizeof(STATE_MAGIC)) != 0
 		|| version != STATE_VERSION || n != m_y.size() || m != (m_model->serializationSize() + 7)/8
-		|| size != header + (1 + n + 3 + m)*sizeof(double))
+		|| size != header + (1 + n + 3 + 2 + m)*sizeof(double))
 	{
 		log(fmi2Error, "logStatusError", "The serialized FMU state does not belong to this FMU.");
 		return nullptr;
@@ -479,6 +525,8 @@ Instance::State * Instance::deserialize(const char * data, size_t size) const {
 	state->m_y.resize(n);
 	get(state->m_y.data(), n*sizeof(double));
 	get(state->m_inputs, 3*sizeof(double));
+	get(&state->m_recordCount, sizeof(double));
+	get(&state->m_nextRecordTime, sizeof(double));
 	state->m_modelData.resize(m);
 	get(state->m_modelData.data(), m*sizeof(double));
 	return state;

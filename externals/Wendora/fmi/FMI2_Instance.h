@@ -26,6 +26,11 @@ namespace FMI2 {
 	("guid.txt"); then the project of the resources is read with its embedded database items,
 	its climate file loaded from the resources and the room model initialised.
 
+	Result root (value reference 42, by default the directory given at the export): when the
+	instance is terminated or freed, the outputs recorded at the first time at or after every full
+	hour are written to "<root>/results/fmu_outputs.tsv" (time in h, room air and operative
+	temperature in degC); a rollback removes the records after the restored time.
+
 	Model exchange: the importer sets time and states and integrates dx/dt = f(t, x, u) itself;
 	every get of derivatives or outputs evaluates the model at the last set time, states and
 	inputs (once, until one of them changes).
@@ -47,6 +52,8 @@ public:
 		std::vector<double>		m_y;
 		double					m_inputs[3] = {0, 0, 0};
 		std::vector<double>		m_modelData;	///< the model's serialisation, rounded up to doubles
+		double					m_recordCount = 0;
+		double					m_nextRecordTime = 0;
 	};
 
 	/*! Creates and initialises an instance; returns null after logging the reason through the
@@ -79,7 +86,7 @@ public:
 	fmi2Status getDerivatives(fmi2Real dx[], size_t nx);
 	fmi2Status getNominalsOfContinuousStates(fmi2Real nominals[], size_t nx) const;
 	fmi2Status newDiscreteStates(fmi2EventInfo * eventInfo) const;
-	fmi2Status completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) const;
+	fmi2Status completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation);
 
 	// co-simulation
 	fmi2Status doStep(double currentCommunicationPoint, double communicationStepSize);
@@ -95,6 +102,9 @@ public:
 
 	fmi2Type type() const { return m_type; }
 
+	/*! Writes the recorded outputs into the result root (see above); failures are logged as warnings. */
+	void writeResults() const;
+
 private:
 	Instance(fmi2String instanceName, fmi2Type fmuType, const fmi2CallbackFunctions * functions, bool loggingOn);
 
@@ -103,6 +113,8 @@ private:
 	/*! Evaluates the model at the current time, states and inputs when something changed since the
 		last evaluation; false after logging when the model fails. */
 	bool evaluate();
+	/*! Records the outputs when the time has reached the next full hour. */
+	void record();
 	/*! Hands the inputs to the room balance. */
 	void applyInputs();
 	/*! Sends every message of the exception, oldest first, as an error. */
@@ -128,6 +140,9 @@ private:
 	/*! True while m_ydot and the model's outputs belong to m_t, m_y and the inputs. */
 	bool								m_evaluated = false;
 	std::string							m_resultRootDir;
+	/*! Recorded outputs: time [s], room air and operative temperature [C], one triple per record. */
+	std::vector<double>					m_records;
+	double								m_nextRecordTime = 0;
 	double								m_tolerance = 1e-5;
 };
 

@@ -82,6 +82,10 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 }
 
 void fmi2FreeInstance(fmi2Component c) {
+	call(c, [](Instance & inst) {
+		inst.writeResults();
+		return fmi2OK;
+	});
 	delete instanceOf(c);
 }
 

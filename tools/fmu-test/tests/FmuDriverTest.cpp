@@ -113,10 +113,23 @@ std::vector<double> outputs(const FmuLibrary & fmu, fmi2Component c) {
 	return y;
 }
 
+
+/*! Data lines of the FMU's own output table in a result root ("results/fmu_outputs.tsv"). */
+QStringList fmuOutputs(const char * resultRoot) {
+	QFile f(QString::fromUtf8(resultRoot) + QStringLiteral("/results/fmu_outputs.tsv"));
+	if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+		return QStringList();
+	QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+	lines.removeFirst(); // caption
+	return lines;
+}
+
 } // namespace
 
 
 TEST(FmuDrivers, BothDriversRunTwoDaysAndAgree) {
+	QFile::remove(QString::fromUtf8(FmuTestSetup::RESULT_DIR_ME) + QStringLiteral("/results/fmu_outputs.tsv"));
+	QFile::remove(QString::fromUtf8(FmuTestSetup::RESULT_DIR_CS) + QStringLiteral("/results/fmu_outputs.tsv"));
 	const DriverRun me = runDriver(FMU_TEST_ME_EXE, "OutputValues_ME.txt");
 	const DriverRun cs = runDriver(FMU_TEST_CS_EXE, "OutputValues_CS.txt");
 	ASSERT_EQ(me.m_exitCode, 0) << me.m_console.toStdString();
@@ -153,6 +166,16 @@ TEST(FmuDrivers, BothDriversRunTwoDaysAndAgree) {
 		maxDifference = std::max(maxDifference, std::fabs(m[2] - cs.m_values[k][2]));
 	}
 	EXPECT_LT(maxDifference, 0.2);
+
+	// the FMU's own hourly records in the result directories handed to it: hours 0..47 (model
+	// exchange), 0..48 (co-simulation, the rolled-back steps left no records behind)
+	const QStringList meRecords = fmuOutputs(FmuTestSetup::RESULT_DIR_ME);
+	const QStringList csRecords = fmuOutputs(FmuTestSetup::RESULT_DIR_CS);
+	ASSERT_EQ(meRecords.size(), 48);
+	ASSERT_EQ(csRecords.size(), 49);
+	for (int h = 0; h < csRecords.size(); ++h)
+		EXPECT_DOUBLE_EQ(csRecords[h].split(QLatin1Char('\t'))[0].toDouble(), h);
+	EXPECT_DOUBLE_EQ(meRecords.back().split(QLatin1Char('\t'))[0].toDouble(), 47);
 }
 
 
