@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <numeric>
 
@@ -82,6 +83,28 @@ protected:
 Database * ExampleProject::s_db = nullptr;
 Room * ExampleProject::s_room = nullptr;
 Climate * ExampleProject::s_climate = nullptr;
+
+// Air node: gains and losses over the run plus the stored heat close to 0.1 % of the gross flows.
+void expectBalanceClosed(const WendoraModelInterface & model) {
+	const OutputManager & om = model.m_outputManager;
+	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+	auto E = [&](int k) { return om.m_roomEnergies[k].back(); };
+	double sum = E(OutputManager::NaturalVentilation) + E(OutputManager::Heating) + E(OutputManager::Cooling)
+			+ E(OutputManager::MechanicalVentilation) + E(OutputManager::ConstructionConvection)
+			+ E(OutputManager::ExternalHeatSource) + E(OutputManager::WindowConduction)
+			+ p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
+			+ p.m_convectiveFractionInternal*(E(OutputManager::Equipment) + E(OutputManager::Occupancy));
+	double gross = 0;
+	for (int k : {OutputManager::NaturalVentilation, OutputManager::Heating, OutputManager::Cooling,
+				  OutputManager::MechanicalVentilation, OutputManager::ConstructionConvection,
+				  OutputManager::WindowConduction})
+		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
+			gross += std::fabs(om.m_roomFlows[k][i])*3600;
+	gross += E(OutputManager::WindowSolar) + E(OutputManager::Equipment) + E(OutputManager::Occupancy);
+	double stored = p.m_airHeatCapacity*(om.m_roomAirTemperature.back() - om.m_roomAirTemperature.front());
+	EXPECT_LT(std::fabs(sum - stored), 1e-3*gross) << "sum " << sum << " stored " << stored << " gross " << gross;
+	EXPECT_NEAR(E(OutputManager::AirStorage), stored, 1e-3*gross);
+}
 
 } // namespace
 
@@ -171,23 +194,9 @@ TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 		EXPECT_EQ(s.size(), 8761u);
 	EXPECT_EQ(om.m_constructionCount, model.m_modelConstructionCount);
 
-	// air node: gains and losses over the year plus the stored heat close to 0.1 % of the gross flows
 	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
 	auto E = [&](int k) { return om.m_roomEnergies[k].back(); };
-	double sum = E(OutputManager::NaturalVentilation) + E(OutputManager::Heating) + E(OutputManager::Cooling)
-			+ E(OutputManager::MechanicalVentilation) + E(OutputManager::ConstructionConvection)
-			+ E(OutputManager::ExternalHeatSource) + E(OutputManager::WindowConduction)
-			+ p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
-			+ p.m_convectiveFractionInternal*(E(OutputManager::Equipment) + E(OutputManager::Occupancy));
-	double gross = 0;
-	for (int k : {OutputManager::NaturalVentilation, OutputManager::Heating, OutputManager::ConstructionConvection,
-				  OutputManager::WindowConduction})
-		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
-			gross += std::fabs(om.m_roomFlows[k][i])*3600;
-	gross += E(OutputManager::WindowSolar) + E(OutputManager::Equipment) + E(OutputManager::Occupancy);
-	double stored = p.m_airHeatCapacity*(om.m_roomAirTemperature.back() - om.m_roomAirTemperature.front());
-	EXPECT_LT(std::fabs(sum - stored), 1e-3*gross) << "sum " << sum << " stored " << stored << " gross " << gross;
-	EXPECT_NEAR(E(OutputManager::AirStorage), stored, 1e-3*gross);
+	expectBalanceClosed(model);
 
 	// plausibility: operative temperature between the outdoor extremes and the summer heat, heating in winter,
 	// over-temperature hours in summer
@@ -324,4 +333,54 @@ TEST_F(ExampleProject, DINModeReplacesTheUserInputs) {
 	EXPECT_TRUE(model.m_outputManager.m_usageHours[MONDAY_10]);
 	// the project keeps the user's inputs
 	EXPECT_EQ(model.m_room.m_heatingModel.m_setPointSchedule, s_room->m_heatingModel.m_setPointSchedule);
+}
+
+
+TEST_F(ExampleProject, VariantsWithMechanicalVentilationCoolingAndFixedTemperature) {
+	struct Variant {
+		const char * m_name;
+		std::function<void(Room &)> m_change;
+	};
+	const Variant variants[] = {
+		{"heat recovery ventilation and cooling with dehumidification", [](Room & r) {
+			r.m_enableMoistureBalance = true;
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_HeatRecovery;
+			r.m_mechanicalVentilationModel.m_airFlowSchedule = Schedule(60); // m3/h
+			r.m_mechanicalVentilationModel.m_heatRecoveryEfficiency = 0.8;
+			r.m_mechanicalVentilationModel.m_heatRecoverySetPoint = 22;
+			r.m_coolingModel.m_type = CoolingModel::CT_SimpleAC;
+			r.m_coolingModel.m_maxPower = 1500;
+			r.m_coolingModel.m_setPointSchedule = Schedule(25);
+			r.m_coolingModel.m_rhSetPointSchedule = Schedule(60);
+			r.m_moistureLoadModel.m_moistureLoadSchedule = Schedule(100); // g/h
+		}},
+		{"supply air cooling and a neighbour at 15 C", [](Room & r) {
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_FlowRateControlled;
+			r.m_mechanicalVentilationModel.m_supplyTemperature = 16;
+			r.m_mechanicalVentilationModel.m_maxSupplyFlowRate = 200;
+			r.m_mechanicalVentilationModel.m_setPointSchedule = Schedule(24);
+			r.m_constructions[3].m_kind = RoomConstruction::RCT_FixedTemperature;
+			r.m_constructions[3].m_oppositeTemperature = 288.15;
+			r.m_naturalVentilationModel.m_type = NaturalVentilationModel::NVT_UserControlled;
+		}}
+	};
+	for (const Variant & v : variants) {
+		SCOPED_TRACE(v.m_name);
+		Room room = *s_room;
+		v.m_change(room);
+		WendoraModelInterface model;
+		initModel(model, room);
+		run(model);
+		const OutputManager & om = model.m_outputManager;
+		ASSERT_EQ(om.m_timePoints.size(), 8761u);
+		expectBalanceClosed(model);
+		EXPECT_NE(om.m_roomEnergies[OutputManager::MechanicalVentilation].back(), 0);
+		double cooling = om.m_roomEnergies[OutputManager::Cooling].back() + om.m_roomEnergies[OutputManager::SupplyAirCooling].back();
+		EXPECT_LT(cooling, 0); // heat removed in summer
+		EXPECT_LT(om.m_maxOperativeTemperature, 30);
+		if (room.m_enableMoistureBalance) {
+			EXPECT_LT(om.m_roomEnergies[OutputManager::CoolingDehumidification].back(), 0);
+			EXPECT_LT(*std::max_element(om.m_roomAirRelativeHumidity.begin(), om.m_roomAirRelativeHumidity.end()), 100);
+		}
+	}
 }
