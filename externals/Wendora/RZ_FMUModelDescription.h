@@ -70,7 +70,7 @@ public:
 		double			m_start = 0;
 	};
 
-	/*! Name spaces the GUID of an export is derived from (a fixed UUID of ours). */
+	/*! Name space (a fixed UUID of ours) in which the GUIDs of exports are formed. */
 	static const char * const GUID_NAMESPACE;
 
 	/*! GUID of an export, "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}": the name-based (SHA-1) UUID of

@@ -67,6 +67,8 @@ public:
 
 	/*! Sends a message through the importer's logger (errors always, else only with logging on). */
 	void log(fmi2Status status, const char * category, const std::string & message) const;
+	/*! Switches the messages below errors on or off (fmi2SetDebugLogging). */
+	void setLogging(bool loggingOn) { m_loggingOn = loggingOn; }
 
 	fmi2Status setupExperiment(bool toleranceDefined, double tolerance, double startTime, bool stopTimeDefined, double stopTime);
 	fmi2Status enterInitializationMode();

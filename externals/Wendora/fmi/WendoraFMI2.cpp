@@ -65,8 +65,12 @@ const char * fmi2GetVersion(void) {
 	return "2.0";
 }
 
-fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean, size_t, const fmi2String[]) {
-	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t, const fmi2String[]) {
+	// one category for all messages: the category list is not needed
+	return call(c, [=](Instance & inst) {
+		inst.setLogging(loggingOn == fmi2True);
+		return fmi2OK;
+	});
 }
 
 fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID,
