@@ -1,5 +1,6 @@
 /*	FMU export: the model description against the structure FMI 2.0 requires, the GUID, and the
 	archive with its resources.  */
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -288,6 +289,40 @@ TEST(FMUExport, ArchiveHoldsDescriptionBinaryAndResources) {
 			EXPECT_NE(empty.windowById(c.m_windowTypeId), nullptr);
 		}
 	}
+}
+
+
+TEST(FMUExport, DataFilesOfTheProjectGoIntoTheResources) {
+	// an opposite temperature file beside the project and a shading file in a subfolder
+	QTemporaryDir dir;
+	QByteArray project = fileBytes(EXAMPLE_PROJECT);
+	const int at = project.indexOf("<OppositeTemperatureFile></OppositeTemperatureFile>");
+	ASSERT_GE(at, 0);
+	project.replace(at, (int)strlen("<OppositeTemperatureFile></OppositeTemperatureFile>"),
+					"<OppositeTemperatureFile>temps.txt</OppositeTemperatureFile>");
+	const int shading = project.indexOf("<ShadingFile></ShadingFile>");
+	ASSERT_GE(shading, 0);
+	project.replace(shading, (int)strlen("<ShadingFile></ShadingFile>"), "<ShadingFile>shading/south.txt</ShadingFile>");
+	QDir(dir.path()).mkpath(QStringLiteral("shading"));
+	for (const auto & f : { std::make_pair("p.rmxml", project), std::make_pair("temps.txt", QByteArray("20\n")),
+							std::make_pair("shading/south.txt", QByteArray("1\n")), std::make_pair("WendoraFMI2.so", QByteArray("bin")) }) {
+		QFile out(dir.filePath(QLatin1String(f.first)));
+		ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+		out.write(f.second);
+	}
+	RZ::FMUExport::ModelData data;
+	data.m_states = someStates(1);
+	data.m_climateFile = EXAMPLE_CLIMATE;
+	const QString fmu = dir.filePath(QStringLiteral("f.fmu"));
+	RZ::FMUExport::exportFMU(data, ZUL::Path(dir.path().toStdString()), ZUL::Path(dir.filePath(QStringLiteral("p.rmxml")).toStdString()),
+							 ZUL::Path(fmu.toStdString()), ZUL::Path("/tmp/res"));
+	bool found = false;
+	EXPECT_EQ(zipEntry(fmu, "resources/files/1_temps.txt", found), QByteArray("20\n"));
+	EXPECT_EQ(zipEntry(fmu, "resources/files/2_south.txt", found), QByteArray("1\n"));
+	const QByteArray resourceProject = zipEntry(fmu, "resources/Project.rmxml", found);
+	EXPECT_TRUE(resourceProject.contains("<OppositeTemperatureFile>files/1_temps.txt</OppositeTemperatureFile>"));
+	EXPECT_TRUE(resourceProject.contains("<ShadingFile>files/2_south.txt</ShadingFile>"));
+	EXPECT_EQ(zipEntry(fmu, "resources/resultRootDir.txt", found).trimmed(), QByteArray("/tmp/res"));
 }
 
 
