@@ -1,6 +1,7 @@
 #include "FMI2_StepModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ZUL_Exception.h"
@@ -60,6 +61,12 @@ double StepModel::dt0() const {
 void StepModel::cacheOutputs(double t, const double * y) {
 	if (t >= m_tEnd - 1e-8*std::max(1.0, std::abs(m_tEnd)))
 		m_result.assign(y, y + m_y0.size());
+}
+
+
+void StepModel::stepCompleted(double t, const double *) {
+	const double nextFullHour = (std::floor(t/3600 + 1e-9) + 1)*3600;
+	m_integrator->stopTime = nextFullHour < m_tEnd ? nextFullHour : m_tEnd;
 }
 
 

@@ -17,7 +17,8 @@ namespace FMI2 {
 
 /*! Presents the interval [t0, t0 + h] of a model to MERIDO::SolverControlFramework: the wrapped
 	model's equations, started at t0 with the given state, ending at t0 + h, with a single output
-	time at the end (which yields the final state). The wrapped model keeps its own run bookkeeping
+	time at the end (which yields the final state); no integrator step crosses a full hour, where the
+	model's hourly constant inputs jump. The wrapped model keeps its own run bookkeeping
 	untouched (no outputs, no step notifications), so a step can be repeated after a rollback and
 	gives exactly the same result. Integrator and linear solver are fresh for every step: the FMU
 	re-initialises the integration at each communication point.
@@ -46,7 +47,8 @@ public:
 	CalculationResult setY(const double * y) override { return m_model->setY(y); }
 	CalculationResult ydot(double * ydot) override { return m_model->ydot(ydot); }
 	void cacheOutputs(double t, const double * y) override;
-	void stepCompleted(double, const double *) override {}
+	/*! Keeps the next integrator step from crossing a full hour: the hourly constant inputs jump there. */
+	void stepCompleted(double t, const double * y) override;
 	MERIDO::LESInterface * lesInterface() override;
 	MERIDO::IntegratorInterface * integratorInterface() override;
 	MERIDO::PrecondInterface * preconditionerInterface() override { return nullptr; }

@@ -261,3 +261,23 @@ TEST(FmuBinary, StepAfterRolledBackStepsEqualsSingleStep) {
 	fmu.freeInstance(single);
 	dlclose(handle);
 }
+
+
+TEST(FmuBinary, LongStepAgreesWithShortSteps) {
+	// a communication step over several hours steps through each hour's constant inputs
+	FmuLibrary fmu(FmuTestSetup::FMU_BINARY);
+	fmi2Component longStep = startCoSimulation(fmu);
+	fmi2Component shortSteps = startCoSimulation(fmu);
+	ASSERT_NE(longStep, nullptr);
+	ASSERT_NE(shortSteps, nullptr);
+	ASSERT_EQ(fmu.doStep(longStep, 0, 5*3600 + 900, fmi2True), fmi2OK);
+	for (int k = 0; k < 5*6 + 1; ++k)
+		ASSERT_EQ(fmu.doStep(shortSteps, 600*k, k < 30 ? 600 : 900, fmi2True), fmi2OK);
+	const std::vector<double> a = outputs(fmu, longStep), b = outputs(fmu, shortSteps);
+	EXPECT_NEAR(a[0], b[0], 0.01);
+	EXPECT_NEAR(a[1], b[1], 0.01);
+	// a step that does not start at the FMU's time is refused
+	EXPECT_EQ(fmu.doStep(longStep, 0, 600, fmi2True), fmi2Error);
+	fmu.freeInstance(longStep);
+	fmu.freeInstance(shortSteps);
+}
