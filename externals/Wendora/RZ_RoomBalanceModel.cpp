@@ -200,7 +200,9 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	const HourlyInputs & in = p.m_inputs;
 	const unsigned int nc = (unsigned int)p.m_components.size();
 	const double Ta = y[0];
-	const double Te = interpolateHourly(p.m_outdoorTemperature, t);
+	// the hourly climate values are means of their hour: value h belongs to the middle of hour h
+	const double tc = t - CLIMATE_VALUE_OFFSET;
+	const double Te = interpolateHourly(p.m_outdoorTemperature, tc);
 	m_airTemperature = Ta;
 	m_outdoorTemperature = Te;
 	std::fill(m_flows, m_flows + NUM_F, 0.0);
@@ -209,7 +211,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	double Qsol = 0;
 	for (unsigned int c = 0; c < nc; ++c)
 		if (p.m_components[c].m_hasWindow)
-			Qsol += interpolateHourly(p.m_components[c].m_windowSolar, t);
+			Qsol += interpolateHourly(p.m_components[c].m_windowSolar, tc);
 	const double Qeq = in.m_equipment[hour];
 	const double Qocc = in.m_occupancyHeat[hour];
 	double Qrad = (1 - p.m_convectiveFractionSolar)*Qsol + (1 - p.m_convectiveFractionInternal)*(Qeq + Qocc);
@@ -230,9 +232,9 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		const Component & comp = p.m_components[c];
 		Rext[c] = comp.m_rse;
 		switch (comp.m_boundary) {
-			case BK_Outside : Teq[c] = Te + comp.m_rse*interpolateHourly(comp.m_outsideRadiation, t); break;
+			case BK_Outside : Teq[c] = Te + comp.m_rse*interpolateHourly(comp.m_outsideRadiation, tc); break;
 			case BK_Inside : Teq[c] = Ta; break;
-			default : Teq[c] = interpolateHourly(comp.m_oppositeTemperature, t); break;
+			default : Teq[c] = interpolateHourly(comp.m_oppositeTemperature, tc); break;
 		}
 		unsigned int cc = comp.m_grid.cellCount();
 		m_backTemperature[c] = cc > 0 ? y[m_cellIndex[c][cc-1]] : Teq[c];
@@ -300,7 +302,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 			m_flows[F_WindowConduction] += qc;
 			double A = w.area();
 			r.m_windowConduction = A > 0 ? qc/A : 0;
-			r.m_windowSolar = A > 0 ? interpolateHourly(comp.m_windowSolar, t)/A : 0;
+			r.m_windowSolar = A > 0 ? interpolateHourly(comp.m_windowSolar, tc)/A : 0;
 			r.m_windowSurfaceTemperature = w.insideSurfaceTemperature(Te, Ta);
 			sumAT += A*r.m_windowSurfaceTemperature;
 		}
@@ -353,7 +355,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	// moisture balance
 	if (p.m_moistureBalance) {
 		const double rho = y[1];
-		const double rhoE = interpolateHourly(p.m_outdoorVapourDensity, t);
+		const double rhoE = interpolateHourly(p.m_outdoorVapourDensity, tc);
 		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, rho);
 		double Gnat = nAir*p.m_volume*(rhoE - rho);
 		double Gmech = p.m_mechanicalMoisture ? mechFlow*(rhoE - rho) : 0;
@@ -378,7 +380,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		m_flows[F_SurfaceVapour] = -p.m_volume*p.m_moistureBufferFactor*drho;
 	}
 	else if (!p.m_outdoorVapourDensity.empty()) {
-		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, interpolateHourly(p.m_outdoorVapourDensity, t));
+		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, interpolateHourly(p.m_outdoorVapourDensity, tc));
 	}
 
 	if (ydot) {

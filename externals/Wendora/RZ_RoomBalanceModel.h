@@ -33,7 +33,8 @@ namespace RZ {
 	Vapour (kg/s): V (1 + f_buf) drho_v/dt = G_natVent + G_mechVent + G_occ + G_load + G_dehum + G_ext, and the
 	buffering surfaces take G_surf = -V f_buf drho_v/dt.
 
-	Climate series are hourly values at t = h*3600 s (h = 0..8759), interpolated linearly, cyclic over the year.
+	Climate-derived series are hourly means: value h stands for the middle of hour h, t = h*3600 + 1800 s
+	(h = 0..8759), interpolated linearly between these points, cyclic over the year.
 	Schedule-type inputs are hourly constants of the hour [h*3600, (h+1)*3600).
 */
 class RoomBalanceModel {
@@ -190,6 +191,9 @@ public:
 	/*! Inputs of an FMU importer: heat flow to the room air [W] and vapour source [kg/s]. */
 	double								m_externalHeatFlow = 0;
 	double								m_externalVapourSource = 0;
+
+	/*! Time of a climate value within its hour [s]. */
+	static constexpr double CLIMATE_VALUE_OFFSET = 1800;
 
 	/*! Linear interpolation of an hourly series (8760 values at h*3600 s), cyclic. */
 	static double interpolateHourly(const std::vector<double> & series, double t);
