@@ -11,6 +11,7 @@
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_MessageHandler.h"
 
 #include "MTR_SolarRadiationModel.h"
 
@@ -287,6 +288,9 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 	// solar radiation on the outside surface and the window
 	const bool outside = rc.m_kind == RoomConstruction::RCT_Outside;
 	const bool hasWindow = outside && rc.m_windowTypeItem != nullptr && rc.m_windowArea > 0;
+	if (!outside && rc.m_windowTypeItem != nullptr && rc.m_windowArea > 0)
+		ZUL::sendMessage(ZUL::ArgString("%1: a window in an inside or fixed-temperature construction is not simulated.\n")
+						 .arg(c.m_name), ZUL::Warning, FUNC_ID, 1);
 	const double beta = rc.m_inclination*DEG, gamma = rc.m_orientation*DEG;
 	if (outside)
 		c.m_outsideRadiation.resize(H);
