@@ -56,17 +56,18 @@ void writeFile(const QDir & dir, const std::string & name, const std::string & t
 		throw ZUL::Exception(ZUL::ArgString("Cannot write file '%1'.").arg(fname.toStdString()), FUNC_ID);
 }
 
-/*! A table for Modelica.Blocks.Sources.CombiTimeTable: a row per full hour from 0 to 8760 h
-	(the last repeats hour 0, so the periodic extension is continuous); column 1 the time in s,
-	then one column per series, each series with 8760 hourly values or one constant value. */
-std::string table(const std::string & name, const std::vector<const std::vector<double> *> & columns,
+/*! A table for Modelica.Blocks.Sources.CombiTimeTable: a row per hour h = 0 .. 8760 at the time
+	h*3600 + timeOffset (the last row repeats hour 0, so the periodic extension is continuous);
+	column 1 the time in s, then one column per series, each series with 8760 hourly values or one
+	constant value. */
+std::string table(const std::string & name, double timeOffset, const std::vector<const std::vector<double> *> & columns,
 				  const std::vector<double> & offsets, const std::string & caption) {
 	std::ostringstream s;
 	s.precision(10);
 	s << "#1\n# " << caption << "\n";
 	s << "double " << name << "(" << HOURS_PER_YEAR + 1 << "," << columns.size() + 1 << ")\n";
 	for (unsigned int h = 0; h <= HOURS_PER_YEAR; ++h) {
-		s << h*3600.0;
+		s << h*3600.0 + timeOffset;
 		for (size_t c = 0; c < columns.size(); ++c) {
 			const std::vector<double> & v = *columns[c];
 			const double value = v.size() == 1 ? v[0] : v[h % HOURS_PER_YEAR];
@@ -202,7 +203,8 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 			continue;
 		boundaryColumn[c] = (int)climateColumns.size();
 	}
-	writeFile(dir, "climate.txt", table("climate", climateColumns, climateOffsets,
+	// hourly climate values are means of their hour: they belong to its middle, as in the room model
+	writeFile(dir, "climate.txt", table("climate", RoomBalanceModel::CLIMATE_VALUE_OFFSET, climateColumns, climateOffsets,
 										"time [s], outdoor air temperature [K], transmitted solar heat of all windows [W], "
 										"absorbed outside radiation [W/m2] / opposite temperature [K] per construction"));
 
@@ -216,7 +218,7 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 	const std::vector<double> noSetPoint(1, 0.0);
 	const std::vector<double> & heatingSetPoint = in.m_heatingSetPoint.empty() ? noSetPoint : in.m_heatingSetPoint;
 	const std::vector<double> & coolingSetPoint = in.m_coolingSetPoint.empty() ? noSetPoint : in.m_coolingSetPoint;
-	writeFile(dir, "loads.txt", table("loads", { &internalGains, &heatingSetPoint, &coolingSetPoint, &ventilation },
+	writeFile(dir, "loads.txt", table("loads", 0, { &internalGains, &heatingSetPoint, &coolingSetPoint, &ventilation },
 									  { 0, CELSIUS_OFFSET, CELSIUS_OFFSET, 0 },
 									  "time [s], internal gains [W], heating set point [K], cooling set point [K], "
 									  "ventilation conductance [W/K]; constant over each hour"));

@@ -18,11 +18,11 @@ class WendoraModelInterface;
 	  Construction_<i>.mo        one parameter record per construction of the model
 	  Wall.mo                    heat capacitors and thermal conductors of one construction
 	  Room.mo                    air node, walls, windows, ventilation, gains, ideal heating/cooling
-	  climate.txt                outdoor air temperature [K], hourly, for CombiTimeTable
-	  loads.txt                  convective and radiant gains [W], set points [K], ventilation
-	                             conductance [W/K], hourly constants
-	  surfaces.txt               absorbed outside radiation [W/m2] and opposite temperatures [K]
-	                             per construction, hourly
+	  climate.txt                outdoor air temperature [K], transmitted solar heat of the windows [W],
+	                             absorbed outside radiation [W/m2] and opposite temperatures [K] per
+	                             construction: hourly means at the middle of each hour, interpolated
+	  loads.txt                  internal gains [W], heating and cooling set points [K], ventilation
+	                             conductance [W/K]: constant over each hour
 
 	Air node (W): C_a dT_a/dt = sum_c A_c/R_si,c (T_si,c - T_a) + sum_w U_w A_w (T_e - T_a)
 	              + G_vent (T_e - T_a) + Q_conv + Q_heat + Q_cool

@@ -87,7 +87,10 @@ TEST_F(ModelicaExportTest, PackageWithRecordsAndTables) {
 		EXPECT_EQ(lines.size() - 3, 8761) << file;
 		const int columns = m.captured(2).toInt();
 		EXPECT_EQ(lines[3].split(QLatin1Char('\t')).size(), columns);
-		EXPECT_EQ(lines.back().split(QLatin1Char('\t'))[0].toDouble(), 31536000.0);
+		// climate values at the middles of the hours (as the room model reads them), loads from the full hours
+		const double offset = QLatin1String(file) == QLatin1String("climate.txt") ? 1800 : 0;
+		EXPECT_EQ(lines[3].split(QLatin1Char('\t'))[0].toDouble(), offset);
+		EXPECT_EQ(lines.back().split(QLatin1Char('\t'))[0].toDouble(), 31536000.0 + offset);
 		EXPECT_TRUE(room.contains(QStringLiteral("columns=2:%1,").arg(columns))) << file;
 	}
 	// the outdoor temperature column is in kelvin
