@@ -82,6 +82,7 @@ TEST(DamagedFileTest, ProjectFileIsReadOrRefused) {
 TEST(DamagedFileTest, DatabaseFilesAreReadOrRefused) {
 	const QStringList files = { QStringLiteral("materials.xml"), QStringLiteral("constructions.xml"),
 								QStringLiteral("windows.xml"), QStringLiteral("shadings.xml") };
+	const RZ::Database intact = builtInDatabase();
 	// a copy of the built-in database in which one file at a time is damaged
 	QTemporaryDir builtInDir;
 	ASSERT_TRUE(builtInDir.isValid());
@@ -97,14 +98,18 @@ TEST(DamagedFileTest, DatabaseFilesAreReadOrRefused) {
 		ASSERT_FALSE(original.isEmpty());
 		for (const auto& copy : damagedCopies(original, 307)) {
 			writeFile(name, copy.first);
-			RZ::Database db;
+			RZ::Database db(intact);
 			db.setDirectories(builtInDir.path(), QStringLiteral("/nonexistent-user-db"));
 			try {
 				db.init();
 			}
 			catch (ZUL::Exception& ex) {
 				EXPECT_NE(ex.messageStack().find(name.toStdString()), std::string::npos) << copy.second;
-				EXPECT_TRUE(db.materials().empty()) << copy.second;
+				// a failed init keeps the database as it was
+				EXPECT_EQ(db.materials().size(), intact.materials().size()) << copy.second;
+				EXPECT_EQ(db.m_constructionTypes.size(), intact.m_constructionTypes.size()) << copy.second;
+				EXPECT_EQ(db.m_windowTypes.size(), intact.m_windowTypes.size()) << copy.second;
+				EXPECT_EQ(db.m_shadingTypes.size(), intact.m_shadingTypes.size()) << copy.second;
 			}
 			catch (std::exception& ex) {
 				ADD_FAILURE() << name.toStdString() << " " << copy.second << ": " << ex.what();
