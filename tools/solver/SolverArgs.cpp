@@ -1,0 +1,130 @@
+#include "SolverArgs.h"
+
+#include <ostream>
+
+#include "ZUL_ArgString.h"
+#include "ZUL_Exception.h"
+#include "ZUL_StringUtils.h"
+
+#include "ZUL_SolverUtils.h"
+
+namespace {
+
+/*! Value text with double quotation marks removed from both ends: values that name files may
+	arrive quoted when the caller's command-line splitting left the quotes in place.
+*/
+std::string unquoted(const std::string & value) {
+	return ZUL::trimmed(value, "\"");
+}
+
+/*! Text after the last '.' of the path's file name, empty when the file name has none. */
+std::string extensionOf(const ZUL::Path & p) {
+	std::string fname = p.filename().str();
+	std::string::size_type pos = fname.rfind('.');
+	if (pos == std::string::npos)
+		return std::string();
+	return fname.substr(pos + 1);
+}
+
+} // namespace
+
+
+SolverArgs::SolverArgs() {
+	addBooleanFlag('v', "version", "Print version numbers.", "false");
+	addOption(0, "KVX-output-file", "(optional) Write KVX aggregated output.", "output file name", "");
+	addOption('o', "output-dir", "(optional) Output directory name.", "output directory", "");
+	addOption(0, "verbosity-level", "(optional) Sets verbosity level of screen output.", "0..2", "1");
+	addOption(0, "fmu-export", "(optional) Generate FMU based on project file specification.", "FMU-target-file", "");
+	addOption(0, "fmu-result-root", "(optional) Set result root directory for FMU output.", "FMU-result-root-directory", "");
+	addOption(0, "les-solver", "(optional) Linear equation system solver: Dense, Band, BTridiag, GMRES, BiCGStab.", "LES solver", "");
+	addOption(0, "integrator", "(optional) Integrator: ImplicitEuler, CVODE.", "integrator", "");
+	addOption(0, "precond", "(optional) Preconditioner: Band, ILU.", "precond", "");
+	addOption(0, "modelica-export", "(optional) Generate Modelica-model based on current Wendora project file content.", "target-dir", "");
+	addBooleanFlag(0, "disable-output", "(optional) Disables default outputs.", "false");
+}
+
+
+SolverArgs::~SolverArgs() {
+}
+
+
+void SolverArgs::parse(int argc, const char * const argv[]) {
+	ZUL::ArgParser::parse(argc, argv);
+	if (m_args.size() < 2)
+		return;
+
+	m_installDir = ZUL::Path(m_args[0]).parentPath();
+
+	// the GUI and file managers may hand over a file URL; a URL with three slashes keeps one
+	std::string projectFile = m_args[1];
+	if (projectFile.size() >= 7 && projectFile.compare(0, 7, "file://") == 0)
+		projectFile = projectFile.substr(7);
+	m_inputProjectFile = projectFile;
+
+	m_outputRootDir = m_inputProjectFile.withoutExtension();
+	if (hasOption('o')) {
+		m_outputRootDir = option('o');
+		if (!m_outputRootDir.isAbsolute())
+			m_outputRootDir = m_outputRootDir.absolutePath();
+	}
+
+	if (hasOption("KVX-output-file"))
+		m_aggregatedOutputFile = unquoted(option("KVX-output-file"));
+
+	if (hasOption("fmu-export")) {
+		m_fmuExportFile = unquoted(option("fmu-export"));
+		if (extensionOf(m_fmuExportFile) != "fmu")
+			m_fmuExportFile.addExtension("fmu");
+	}
+
+	m_fmuResultRootDir = m_inputProjectFile.withoutExtension().str() + "_fmu";
+	if (hasOption("fmu-result-root"))
+		m_fmuResultRootDir = unquoted(option("fmu-result-root"));
+
+	if (hasOption("modelica-export"))
+		m_modelicaExportTarget = unquoted(option("modelica-export"));
+
+	ZUL::convertANSIToUTF8(m_installDir);
+	ZUL::convertANSIToUTF8(m_inputProjectFile);
+	ZUL::convertANSIToUTF8(m_outputRootDir);
+	ZUL::convertANSIToUTF8(m_aggregatedOutputFile);
+	ZUL::convertANSIToUTF8(m_fmuExportFile);
+	ZUL::convertANSIToUTF8(m_fmuResultRootDir);
+	ZUL::convertANSIToUTF8(m_modelicaExportTarget);
+}
+
+
+void SolverArgs::printHelp(std::ostream & out) const {
+	out << "Syntax: WendoraSolver [flags] [options] <project file>\n\n";
+	printFlags(out, 80, 20);
+	printOptions(out, 80, 20);
+}
+
+
+bool SolverArgs::hasOption(char shortName) const {
+	return !m_options[shortOptionIndex(shortName)].m_value.empty();
+}
+
+
+const std::string & SolverArgs::option(char shortName) const {
+	const ZUL::ArgParser::OptionType & opt = m_options[shortOptionIndex(shortName)];
+	if (opt.m_value.empty())
+		return opt.m_defaultValue;
+	return opt.m_value;
+}
+
+
+void SolverArgs::addBooleanFlag(char shortName, const std::string & longName, const std::string & description,
+								const std::string & defaultValue)
+{
+	addOption(shortName, longName, description, "true|false", defaultValue);
+}
+
+
+unsigned int SolverArgs::shortOptionIndex(char shortName) const {
+	const char * const FUNC_ID = "[ArgParser::hasOption]";
+	unsigned int idx = (shortName == 0) ? static_cast<unsigned int>(m_options.size()) : findOption(shortName, "");
+	if (idx >= m_options.size())
+		throw ZUL::Exception(ZUL::ArgString("Option '%1' has not been defined with addOption().").arg(std::string(1, shortName)), FUNC_ID);
+	return idx;
+}
