@@ -1,0 +1,259 @@
+// Runs the built WendoraSolver as a process: command line, messages, files and exit codes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+struct SolverRun {
+	int		m_exitCode = -1;
+	QString	m_stdout;
+	QString	m_stderr;
+};
+
+/*! Runs the solver with the arguments in the working directory; the user data directory is
+	redirected into the test's own directory so a test never touches the real home.
+*/
+SolverRun runSolver(const QStringList & arguments, const QString & workDir, const QString & homeDir) {
+	QProcess proc;
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("HOME", homeDir);
+	env.insert("XDG_DATA_HOME", homeDir + "/.local/share");
+	env.insert("LANG", "C.UTF-8");
+	proc.setProcessEnvironment(env);
+	proc.setWorkingDirectory(workDir);
+	proc.start(WENDORA_SOLVER_EXE, arguments);
+	SolverRun res;
+	if (!proc.waitForStarted(10000)) {
+		ADD_FAILURE() << "cannot start " << WENDORA_SOLVER_EXE;
+		return res;
+	}
+	if (!proc.waitForFinished(120000)) {
+		ADD_FAILURE() << "solver did not finish in time";
+		proc.kill();
+		proc.waitForFinished();
+	}
+	res.m_exitCode = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -2;
+	res.m_stdout = QString::fromUtf8(proc.readAllStandardOutput());
+	res.m_stderr = QString::fromUtf8(proc.readAllStandardError());
+	return res;
+}
+
+QString readFile(const QString & fname) {
+	QFile f(fname);
+	if (!f.open(QIODevice::ReadOnly))
+		return QString();
+	return QString::fromUtf8(f.readAll());
+}
+
+/*! Lines of a text file without their line ends; empty lines are dropped. */
+QStringList fileLines(const QString & fname) {
+	return readFile(fname).split('\n', Qt::SkipEmptyParts);
+}
+
+/*! Log lines of the message type "[Error   ]". */
+QStringList errorLines(const QString & logFile) {
+	QStringList errors;
+	for (const QString & line : fileLines(logFile))
+		if (line.contains("[Error   ]"))
+			errors.append(line);
+	return errors;
+}
+
+/*! Each test works in its own temporary directory with copies of the projects it needs. */
+class SolverProgram : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_tmp.isValid());
+		m_dir = m_tmp.path();
+		QDir().mkpath(m_dir + "/home");
+	}
+
+	/*! Copies a project file into the test directory under the given name; returns its path. */
+	QString copyProject(const QString & source, const QString & name) {
+		QString target = m_dir + "/" + name;
+		EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
+		return target;
+	}
+
+	SolverRun run(const QStringList & arguments, const QString & workDir = QString()) {
+		return runSolver(arguments, workDir.isEmpty() ? m_dir : workDir, m_dir + "/home");
+	}
+
+	QTemporaryDir	m_tmp;
+	QString			m_dir;
+};
+
+const QString EXAMPLE_PROJECT = QString(EXAMPLE_PROJECT_FILE);
+const QString BROKEN_PROJECT = QString(TEST_DATA_DIR) + "/broken.rmxml";
+
+} // namespace
+
+
+TEST_F(SolverProgram, HelpAndVersionEndWithZero) {
+	QString project = copyProject(BROKEN_PROJECT, "a.rmxml");
+
+	// help together with a project: the page on stdout, the project untouched
+	SolverRun help = run({ "--help", project });
+	EXPECT_EQ(help.m_exitCode, 0);
+	EXPECT_TRUE(help.m_stdout.startsWith("Syntax: WendoraSolver [flags] [options] <project file>\n\nFlags:\n")) << help.m_stdout.toStdString();
+	EXPECT_TRUE(help.m_stdout.contains("  -o=<...>, --output-dir=<output directory>"));
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/a"));
+
+	SolverRun man = run({ "--man-page" });
+	EXPECT_EQ(man.m_exitCode, 0);
+	EXPECT_TRUE(man.m_stdout.startsWith(".TH")) << man.m_stdout.toStdString();
+
+	SolverRun version = run({ "-v" });
+	EXPECT_EQ(version.m_exitCode, 0);
+	EXPECT_TRUE(version.m_stdout.startsWith("WENDORA Solver\n")) << version.m_stdout.toStdString();
+	EXPECT_TRUE(version.m_stdout.contains("Integrator Framework Version                     1.1.0")) << version.m_stdout.toStdString();
+	EXPECT_TRUE(version.m_stdout.contains("\nSUNDIALS Version                                 ")) << version.m_stdout.toStdString();
+}
+
+
+TEST_F(SolverProgram, MissingArgumentsAndProjectFileEndWithOne) {
+	// no project: the help page goes to stderr
+	SolverRun noArgs = run({});
+	EXPECT_EQ(noArgs.m_exitCode, 1);
+	EXPECT_TRUE(noArgs.m_stderr.startsWith("Syntax: WendoraSolver [flags] [options] <project file>\n\n")) << noArgs.m_stderr.toStdString();
+	EXPECT_TRUE(noArgs.m_stdout.isEmpty());
+
+	// missing project, also as file URL: its three slashes keep one leading "/"
+	QString missing = m_dir + "/missing.rmxml";
+	const QString projectArgs[] = { missing, "file://" + missing };
+	for (const QString & arg : projectArgs) {
+		SolverRun res = run({ arg });
+		EXPECT_EQ(res.m_exitCode, 1);
+		EXPECT_TRUE(res.m_stdout.contains("Project file '" + missing + "' does not exist.")) << res.m_stdout.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/missing")) << "no output root without a project";
+	}
+}
+
+
+TEST_F(SolverProgram, BrokenProjectEndsWithEngineMessagesInLog) {
+	QString project = copyProject(BROKEN_PROJECT, "broken.rmxml");
+	SolverRun res = run({ project });
+	EXPECT_EQ(res.m_exitCode, 1);
+
+	QString logFile = m_dir + "/broken/log/screenlog.txt";
+	ASSERT_TRUE(QFileInfo::exists(logFile));
+	QStringList log = fileLines(logFile);
+	ASSERT_GE(log.size(), 2);
+	EXPECT_TRUE(log[0].contains("Wendora ")) << log[0].toStdString();
+	EXPECT_TRUE(log[1].contains(QString(70, '-'))) << log[1].toStdString();
+
+	// the engine's stack, then our own line last
+	QStringList errors = errorLines(logFile);
+	ASSERT_GE(errors.size(), 2) << readFile(logFile).toStdString();
+	EXPECT_TRUE(errors.last().endsWith("Error initializing model.")) << errors.last().toStdString();
+	EXPECT_TRUE(errors.last().contains("[main]"));
+	EXPECT_FALSE(errors[errors.size() - 2].contains("[main]  ")) << "engine message expected before ours";
+	EXPECT_TRUE(res.m_stdout.contains("Error initializing model."));
+}
+
+
+TEST_F(SolverProgram, OutputRootRules) {
+	QString project = copyProject(BROKEN_PROJECT, "p.rmxml");
+
+	// a relative output directory counts from the working directory
+	QDir().mkpath(m_dir + "/work");
+	SolverRun rel = run({ project, "-o=out" }, m_dir + "/work");
+	EXPECT_EQ(rel.m_exitCode, 1);
+	EXPECT_TRUE(QFileInfo::exists(m_dir + "/work/out/log/screenlog.txt"));
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/p")) << "default output root must not be used";
+
+	// an output root whose parent does not exist cannot be created
+	QString root = m_dir + "/nonexistent/deeper";
+	SolverRun bad = run({ project, "--output-dir=" + root });
+	EXPECT_EQ(bad.m_exitCode, 1);
+	EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/nonexistent"));
+}
+
+
+TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
+	QString project = copyProject(BROKEN_PROJECT, "v.rmxml");
+	QString logFile = m_dir + "/v/log/screenlog.txt";
+
+	// not an integer: ignored, the console keeps showing the start line
+	SolverRun ignored = run({ project, "--verbosity-level=abc" });
+	EXPECT_EQ(ignored.m_exitCode, 1);
+	EXPECT_TRUE(ignored.m_stdout.contains("Wendora ")) << ignored.m_stdout.toStdString();
+
+	// level 0: the start line (verbosity 1) leaves the console but still reaches the log; errors show always
+	SolverRun quiet = run({ project, "--verbosity-level=0" });
+	EXPECT_EQ(quiet.m_exitCode, 1);
+	EXPECT_FALSE(quiet.m_stdout.contains("Wendora ")) << quiet.m_stdout.toStdString();
+	EXPECT_TRUE(quiet.m_stdout.contains("Error initializing model."));
+	EXPECT_TRUE(readFile(logFile).contains("Wendora "));
+}
+
+
+TEST_F(SolverProgram, ExportsWithoutSimulating) {
+	QString project = copyProject(EXAMPLE_PROJECT, "e.rmxml");
+	QString log = m_dir + "/e/log/screenlog.txt";
+
+	// an FMU that cannot be written: its error, exit code 1, and no Modelica package although requested
+	SolverRun bad = run({ project, "--fmu-export=" + m_dir + "/missing/room", "--modelica-export=" + m_dir + "/mo" });
+	EXPECT_EQ(bad.m_exitCode, 1);
+	EXPECT_TRUE(bad.m_stdout.contains("Error creating fmu '" + m_dir + "/missing/room.fmu'.")) << bad.m_stdout.toStdString();
+	EXPECT_TRUE(readFile(log).contains("Error creating fmu")) << readFile(log).toStdString();
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/mo")) << "only the FMU is exported when both are given";
+
+	// quoted FMU name without extension: the quotes go, ".fmu" is added
+	SolverRun fmu = run({ project, "--fmu-export=\"" + m_dir + "/room\"" });
+	EXPECT_EQ(fmu.m_exitCode, 0) << fmu.m_stdout.toStdString();
+	EXPECT_TRUE(QFileInfo(m_dir + "/room.fmu").isFile());
+
+	SolverRun mo = run({ project, "--modelica-export=" + m_dir + "/mo" });
+	EXPECT_EQ(mo.m_exitCode, 0) << mo.m_stdout.toStdString();
+	EXPECT_TRUE(QFileInfo::exists(m_dir + "/mo"));
+
+	// exports never simulate
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/e/results"));
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/e/log/summary.txt"));
+}
+
+
+TEST_F(SolverProgram, SimulatesExampleProject) {
+	QString project = copyProject(EXAMPLE_PROJECT, "example.rmxml");
+	SolverRun res = run({ project });
+	ASSERT_EQ(res.m_exitCode, 0) << res.m_stdout.toStdString() << res.m_stderr.toStdString();
+
+	QString root = m_dir + "/example";
+	QString log = readFile(root + "/log/screenlog.txt");
+	EXPECT_TRUE(log.contains("Writing results to: " + root + "/results")) << log.toStdString();
+	EXPECT_TRUE(errorLines(root + "/log/screenlog.txt").isEmpty()) << log.toStdString();
+	EXPECT_TRUE(QFileInfo::exists(root + "/log/summary.txt"));
+
+	const char * resultFiles[] = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" };
+	for (const char * f : resultFiles) {
+		QStringList lines = fileLines(root + "/results/" + f);
+		// caption line, the initial state at t = 0, then one row at the end of every hour of the year
+		ASSERT_EQ(lines.size(), 1 + 1 + 8760) << f;
+		EXPECT_TRUE(lines[0].startsWith("Time [d]\t")) << f;
+		EXPECT_EQ(lines[1].section('\t', 0, 0).toDouble(), 0.0) << f;
+		EXPECT_NEAR(lines[2].section('\t', 0, 0).toDouble(), 1.0/24, 1e-9) << f;
+		EXPECT_NEAR(lines.last().section('\t', 0, 0).toDouble(), 365.0, 1e-9) << f;
+	}
+}
+
+
+TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
+	QString project = copyProject(EXAMPLE_PROJECT, "k.rmxml");
+	QString kvx = m_dir + "/agg.kvx";
+	SolverRun res = run({ project, "--disable-output", "--KVX-output-file=\"" + kvx + "\"", "--les-solver=Band" });
+	ASSERT_EQ(res.m_exitCode, 0) << res.m_stdout.toStdString();
+	EXPECT_TRUE(QFileInfo(kvx).isFile());
+	EXPECT_TRUE(QFileInfo(m_dir + "/k/results").isDir());
+	EXPECT_TRUE(QDir(m_dir + "/k/results").entryList(QDir::Files).isEmpty());
+	EXPECT_TRUE(res.m_stdout.contains("Writing KVX-file: " + kvx)) << res.m_stdout.toStdString();
+}
