@@ -30,6 +30,9 @@ std::string extensionOf(const ZUL::Path & p) {
 
 
 SolverArgs::SolverArgs() {
+	m_appname = "WendoraSolver";
+	m_syntaxArguments = "[flags] [options] <project file>";
+	m_manShortDescription = "simulates or exports one Wendora room project without the GUI";
 	addBooleanFlag('v', "version", "Print version numbers.", "false");
 	addOption(0, "KVX-output-file", "(optional) Write KVX aggregated output.", "output file name", "");
 	addOption('o', "output-dir", "(optional) Output directory name.", "output directory", "");

@@ -62,53 +62,6 @@ unsigned int systemCodePage() {
 }
 
 
-namespace {
-
-/*! Strict UTF-8 decoder: rejects overlong forms, surrogates, code points above U+10FFFF and
-	truncated sequences. Returns false on the first invalid byte.
-*/
-bool decodeUTF8(const std::string & text, std::wstring & result) {
-	result.clear();
-	const unsigned char * s = reinterpret_cast<const unsigned char *>(text.data());
-	size_t n = text.size();
-	size_t i = 0;
-	while (i < n) {
-		unsigned int c = s[i];
-		unsigned int cp;
-		size_t len;
-		unsigned int minCp;
-		if (c < 0x80) { cp = c; len = 1; minCp = 0; }
-		else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; minCp = 0x80; }
-		else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; minCp = 0x800; }
-		else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; minCp = 0x10000; }
-		else return false;
-		if (i + len > n)
-			return false;
-		for (size_t k = 1; k < len; ++k) {
-			unsigned int cc = s[i+k];
-			if ((cc & 0xC0) != 0x80)
-				return false;
-			cp = (cp << 6) | (cc & 0x3F);
-		}
-		if (cp < minCp || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-			return false;
-		if (sizeof(wchar_t) >= 4)
-			result.push_back(static_cast<wchar_t>(cp));
-		else if (cp >= 0x10000) { // UTF-16 surrogate pair where wchar_t has 16 bits
-			cp -= 0x10000;
-			result.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
-			result.push_back(static_cast<wchar_t>(0xDC00 + (cp & 0x3FF)));
-		}
-		else
-			result.push_back(static_cast<wchar_t>(cp));
-		i += len;
-	}
-	return true;
-}
-
-} // namespace
-
-
 std::wstring ANSIToWstring(const std::string & text, unsigned int codePage) {
 	const char * const FUNC_ID = "[ZUL::ANSIToWstring]";
 	if (text.empty())
@@ -119,7 +72,10 @@ std::wstring ANSIToWstring(const std::string & text, unsigned int codePage) {
 	bool ok = false;
 	switch (codePage) {
 		case CodePageUTF8 :
-			ok = decodeUTF8(s, result);
+			// the decoder replaces invalid sequences by U+FFFD: only text that survives the round trip is valid,
+			// so a file name in another encoding is refused instead of silently naming another file
+			result = UTF8ToWstring(s);
+			ok = (WstringToUTF8(result) == s);
 			break;
 		case CodePageLatin1 :
 			for (char c : s)

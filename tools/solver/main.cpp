@@ -2,6 +2,7 @@
 // engine, builds the room model and then either exports it (FMU or Modelica package) or
 // simulates it with the solver framework and writes results, statistics and the optional KVX file.
 
+#include <clocale>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -145,6 +146,9 @@ int main(int argc, char * argv[]) {
 	ZUL::setConsoleUTF8();
 
 	QCoreApplication app(argc, argv);
+	// Qt takes the whole C locale from the environment; the character set is wanted (the command line
+	// arrives in it), decimal commas of a German locale in printf/strtod number texts are not
+	std::setlocale(LC_NUMERIC, "C");
 
 	SolverArgs args;
 	try {

@@ -67,6 +67,36 @@ QStringList errorLines(const QString & logFile) {
 	return errors;
 }
 
+/*! What a run's "summary.txt" tells of the linear equation solver the engine used: right-hand-side
+	evaluations per Jacobian, which are the number of states for the dense solver and 2 x half-width + 1
+	for the banded one.
+*/
+struct JacobianFigures {
+	int	m_evaluationsPerJacobian = 0;
+	int	m_states = 0;
+	int	m_bandHalfWidth = 0;
+};
+
+JacobianFigures jacobianFigures(const QString & summaryFile) {
+	double rhsEvals = 0;
+	double jacEvals = 0;
+	JacobianFigures fig;
+	for (const QString & line : fileLines(summaryFile)) {
+		if (line.startsWith("LESRHSEvals="))
+			rhsEvals = line.section('=', 1).toDouble();
+		else if (line.startsWith("LESJacEvals="))
+			jacEvals = line.section('=', 1).toDouble();
+		else if (line.startsWith("Room model: ")) {
+			// "Room model: 78 states, Jacobian band half-width 6, ..."
+			fig.m_states = line.section(' ', 2, 2).toInt();
+			fig.m_bandHalfWidth = line.section(',', 1, 1).section(' ', -1).toInt();
+		}
+	}
+	if (jacEvals > 0)
+		fig.m_evaluationsPerJacobian = qRound(rhsEvals/jacEvals);
+	return fig;
+}
+
 /*! Each test works in its own temporary directory with copies of the projects it needs. */
 class SolverProgram : public ::testing::Test {
 protected:
@@ -139,8 +169,9 @@ TEST_F(SolverProgram, MissingArgumentsAndProjectFileEndWithOne) {
 
 
 TEST_F(SolverProgram, BrokenProjectEndsWithEngineMessagesInLog) {
+	// handed over as file URL: "file://" goes, the absolute path stays
 	QString project = copyProject(BROKEN_PROJECT, "broken.rmxml");
-	SolverRun res = run({ project });
+	SolverRun res = run({ "file://" + project });
 	EXPECT_EQ(res.m_exitCode, 1);
 
 	QString logFile = m_dir + "/broken/log/screenlog.txt";
@@ -156,6 +187,7 @@ TEST_F(SolverProgram, BrokenProjectEndsWithEngineMessagesInLog) {
 	EXPECT_TRUE(errors.last().endsWith("Error initializing model.")) << errors.last().toStdString();
 	EXPECT_TRUE(errors.last().contains("[main]"));
 	EXPECT_FALSE(errors[errors.size() - 2].contains("[main]  ")) << "engine message expected before ours";
+	EXPECT_TRUE(errors[errors.size() - 2].endsWith("Error reading project file '" + project + "'.")) << errors[errors.size() - 2].toStdString();
 	EXPECT_TRUE(res.m_stdout.contains("Error initializing model."));
 }
 
@@ -170,12 +202,20 @@ TEST_F(SolverProgram, OutputRootRules) {
 	EXPECT_TRUE(QFileInfo::exists(m_dir + "/work/out/log/screenlog.txt"));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/p")) << "default output root must not be used";
 
-	// an output root whose parent does not exist cannot be created
-	QString root = m_dir + "/nonexistent/deeper";
-	SolverRun bad = run({ project, "--output-dir=" + root });
-	EXPECT_EQ(bad.m_exitCode, 1);
-	EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
+	// output roots that cannot hold a log: the parent is missing (only one level is created), or a file
+	// is in the way
+	QFile blocking(m_dir + "/afile");
+	ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+	blocking.close();
+	const QString roots[] = { m_dir + "/nonexistent/deeper", m_dir + "/afile" };
+	for (const QString & root : roots) {
+		SolverRun bad = run({ project, "--output-dir=" + root });
+		EXPECT_EQ(bad.m_exitCode, 1) << root.toStdString();
+		EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
+		EXPECT_FALSE(bad.m_stdout.contains("Error initializing model.")) << "the project must not be read";
+	}
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/nonexistent"));
+	EXPECT_TRUE(QFileInfo(m_dir + "/afile").isFile());
 }
 
 
@@ -194,6 +234,27 @@ TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
 	EXPECT_FALSE(quiet.m_stdout.contains("Wendora ")) << quiet.m_stdout.toStdString();
 	EXPECT_TRUE(quiet.m_stdout.contains("Error initializing model."));
 	EXPECT_TRUE(readFile(logFile).contains("Wendora "));
+}
+
+
+TEST_F(SolverProgram, SolverChoicesReachTheEngine) {
+	QString project = copyProject(EXAMPLE_PROJECT, "s.rmxml");
+	struct Case {
+		QString	m_option;
+		QString	m_engineMessage;
+	};
+	const Case cases[] = {
+		{ "--les-solver=GMRES", "Linear equation solver 'GMRES' is not available" },
+		{ "--integrator=ImplicitEuler", "Integrator 'ImplicitEuler' is not available" },
+	};
+	for (const Case & c : cases) {
+		SolverRun res = run({ project, c.m_option });
+		EXPECT_EQ(res.m_exitCode, 1) << c.m_option.toStdString();
+		QStringList errors = errorLines(m_dir + "/s/log/screenlog.txt");
+		ASSERT_GE(errors.size(), 2) << c.m_option.toStdString();
+		EXPECT_TRUE(errors[errors.size() - 2].contains(c.m_engineMessage)) << errors[errors.size() - 2].toStdString();
+		EXPECT_TRUE(errors.last().endsWith("Error initializing model."));
+	}
 }
 
 
@@ -232,7 +293,10 @@ TEST_F(SolverProgram, SimulatesExampleProject) {
 	QString log = readFile(root + "/log/screenlog.txt");
 	EXPECT_TRUE(log.contains("Writing results to: " + root + "/results")) << log.toStdString();
 	EXPECT_TRUE(errorLines(root + "/log/screenlog.txt").isEmpty()) << log.toStdString();
-	EXPECT_TRUE(QFileInfo::exists(root + "/log/summary.txt"));
+	// the default banded solver needs one evaluation per group of columns of the band's width
+	JacobianFigures fig = jacobianFigures(root + "/log/summary.txt");
+	EXPECT_GT(fig.m_bandHalfWidth, 0);
+	EXPECT_EQ(fig.m_evaluationsPerJacobian, 2*fig.m_bandHalfWidth + 1);
 
 	const char * resultFiles[] = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" };
 	for (const char * f : resultFiles) {
@@ -250,8 +314,13 @@ TEST_F(SolverProgram, SimulatesExampleProject) {
 TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
 	QString project = copyProject(EXAMPLE_PROJECT, "k.rmxml");
 	QString kvx = m_dir + "/agg.kvx";
-	SolverRun res = run({ project, "--disable-output", "--KVX-output-file=\"" + kvx + "\"", "--les-solver=Band" });
+	SolverRun res = run({ project, "--disable-output", "--KVX-output-file=\"" + kvx + "\"", "--les-solver=Dense",
+						  "--precond=ILU" });
 	ASSERT_EQ(res.m_exitCode, 0) << res.m_stdout.toStdString();
+	// the dense solver builds its Jacobian column by column: one evaluation per state
+	JacobianFigures fig = jacobianFigures(m_dir + "/k/log/summary.txt");
+	EXPECT_GT(fig.m_states, 2*fig.m_bandHalfWidth + 1);
+	EXPECT_EQ(fig.m_evaluationsPerJacobian, fig.m_states);
 	EXPECT_TRUE(QFileInfo(kvx).isFile());
 	EXPECT_TRUE(QFileInfo(m_dir + "/k/results").isDir());
 	EXPECT_TRUE(QDir(m_dir + "/k/results").entryList(QDir::Files).isEmpty());
