@@ -52,6 +52,8 @@ TEST(DamagedFileTest, ProjectFileIsReadOrRefused) {
 	RZ::Room before;
 	before.setTestData();
 	const QString file = dir.filePath(QStringLiteral("damaged.rmxml"));
+	const int rootEnd = example.lastIndexOf("</WendoraProject>");
+	ASSERT_GT(rootEnd, 0);
 	for (const auto& copy : damagedCopies(example, 173)) {
 		QFile f(file);
 		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -73,6 +75,8 @@ TEST(DamagedFileTest, ProjectFileIsReadOrRefused) {
 			ADD_FAILURE() << copy.second << ": " << ex.what();
 			continue;
 		}
+		// a file cut before the root element closes is never read as if complete
+		EXPECT_FALSE(copy.first.size() <= rootEnd && example.startsWith(copy.first)) << copy.second << ": read as if complete";
 		// a read that succeeds despite the damage still leaves both component lists equally long
 		EXPECT_EQ(room.m_shadingControlModel.m_structuralShading.size(), room.m_constructions.size()) << copy.second;
 	}

@@ -2,6 +2,8 @@
 // them or throws ZUL::Exception; nothing else may escape and nothing may crash or hang.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,8 +41,11 @@ std::vector<size_t> cutPositions(size_t size, size_t headerBytes) {
 }
 
 /*! Reads the bytes as a file with that extension (whole, and header only when the damage lies in the
-	header); fails the test on any other outcome than a clean read or a ZUL::Exception. */
-void readDamaged(const std::string & bytes, const std::string & ext, const std::string & what, bool inHeader = true) {
+	header); fails the test on any other outcome than a clean read or a ZUL::Exception, and on a
+	clean whole read when mustFail is set. */
+void readDamaged(const std::string & bytes, const std::string & ext, const std::string & what, bool inHeader,
+				 bool mustFail = false)
+{
 	const std::string fname = scratchFile("damaged." + ext);
 	{
 		std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
@@ -52,6 +57,8 @@ void readDamaged(const std::string & bytes, const std::string & ext, const std::
 		ClimateDataLoader loader;
 		try {
 			loader.readClimateData(ZUL::Path(fname), headerOnly);
+			if (mustFail && !headerOnly)
+				ADD_FAILURE() << what << ": read as if complete";
 		}
 		catch (ZUL::Exception & ex) {
 			EXPECT_FALSE(ex.messages().empty()) << what;
@@ -65,8 +72,10 @@ void readDamaged(const std::string & bytes, const std::string & ext, const std::
 
 /*! Truncated copies and copies with single bytes replaced by characters that upset parsers. */
 void checkDamagedCopies(const std::string & bytes, size_t headerBytes, const std::string & ext) {
+	// a file cut before its last line lacks values: it is never read as if complete
+	const size_t lastLine = bytes.size() - 200;
 	for (size_t cut : cutPositions(bytes.size(), headerBytes))
-		readDamaged(bytes.substr(0, cut), ext, ext + " cut at " + std::to_string(cut), cut < headerBytes);
+		readDamaged(bytes.substr(0, cut), ext, ext + " cut at " + std::to_string(cut), cut < headerBytes, cut < lastLine);
 	const char garbage[] = { '\0', '\n', ',', '\t', '-', '9', '\xff' };
 	size_t k = 0;
 	for (size_t p = 0; p < bytes.size(); p += (p < headerBytes ? 89 : bytes.size() / 4 + 1), ++k) {
@@ -106,11 +115,18 @@ TEST(DamagedClimateFile, Container) {
 	loader.writeClimateDataZUL(ZUL::Path(mvb));
 	const std::string bytes = readBytes(mvb);
 	checkDamagedCopies(bytes, 400, "mvb");
-	// the header's record count and the first vector's length replaced by huge numbers
-	for (size_t pos : { size_t(16), size_t(400) }) {
+	// the header's record count and the first vector's length replaced by huge numbers: behind the
+	// framing (magic words, version, reserved word, count) stand the ten length-prefixed records
+	size_t firstVector = 20;
+	for (int r = 0; r < 10; ++r) {
+		uint32_t len = 0;
+		std::memcpy(&len, bytes.data() + firstVector, 4);
+		firstVector += 4 + len;
+	}
+	ASSERT_LT(firstVector + 4, bytes.size());
+	for (size_t pos : { size_t(16), firstVector }) {
 		std::string damaged = bytes;
-		for (size_t i = 0; i < 4 && pos + i < damaged.size(); ++i)
-			damaged[pos + i] = '\xff';
-		readDamaged(damaged, "mvb", "mvb with 0xffffffff at " + std::to_string(pos));
+		damaged.replace(pos, 4, std::string(4, '\xff'));
+		readDamaged(damaged, "mvb", "mvb with 0xffffffff at " + std::to_string(pos), true, true);
 	}
 }
