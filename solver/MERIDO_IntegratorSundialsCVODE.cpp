@@ -27,6 +27,7 @@
 #include "MERIDO_PrecondInterface.h"
 #include "MERIDO_Serialization.h"
 #include "MERIDO_SolverTimers.h"
+#include "MERIDO_SundialsKernels.h"
 
 namespace MERIDO {
 
@@ -237,6 +238,9 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	m_data->m_yOut = N_VNew_Serial(static_cast<sunindextype>(n), ctx);
 	if (m_data->m_y == nullptr || m_data->m_yOut == nullptr)
 		throw ZUL::Exception("Cannot create CVODE state vectors.", FUNC_ID);
+	// CVODE clones all its vectors from y: they all get the compiled kernels
+	useCompiledVectorKernels(m_data->m_y);
+	useCompiledVectorKernels(m_data->m_yOut);
 
 	progress("Initializing CVODE integrator\n", FUNC_ID);
 	ZUL::MessageIndentGuard indent;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <nvector/nvector_serial.h>
+#include <sunlinsol/sunlinsol_band.h>
 #include <sunmatrix/sunmatrix_band.h>
 
 #include "ZUL_Exception.h"
@@ -10,6 +12,7 @@
 
 #include "MERIDO_IntegratorSundialsCVODE.h"
 #include "MERIDO_ModelInterface.h"
+#include "MERIDO_SundialsKernels.h"
 
 namespace MERIDO {
 
@@ -39,7 +42,11 @@ void LESBand::init(ModelInterface * model, IntegratorInterface * integrator, Pre
 	m_upper = (m_upperRequested < 0 || m_upperRequested > n - 1) ? std::max(n - 1, 0) : m_upperRequested;
 	m_lower = (m_lowerRequested < 0 || m_lowerRequested > n - 1) ? std::max(n - 1, 0) : m_lowerRequested;
 
-	attachToCVODE(cvode, SUNBandMatrix(n, m_upper, m_lower, cvode->sunContext().get()), "CVBand", FUNC_ID);
+	SUNMatrix A = SUNBandMatrix(n, m_upper, m_lower, cvode->sunContext().get());
+	useCompiledBandMatrixKernels(A);
+	m_pivots.assign(static_cast<std::size_t>(std::max(n, 1)), 0);
+	m_lastFlag = 0;
+	attachToCVODE(cvode, A, "CVBand", FUNC_ID);
 }
 
 
@@ -50,6 +57,25 @@ int LESBand::setup(const double * /*y*/, const double * /*ydot*/, const double *
 
 int LESBand::solve(double * /*b*/) {
 	return 0;
+}
+
+
+int LESBand::factorize(SUNMatrix A) {
+	m_lastFlag = bandFactor(A, m_pivots.data());
+	return m_lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
+}
+
+
+int LESBand::solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double /*tol*/) {
+	if (x != b)
+		std::copy(NV_DATA_S(b), NV_DATA_S(b) + NV_LENGTH_S(b), NV_DATA_S(x));
+	bandSolve(A, m_pivots.data(), NV_DATA_S(x));
+	return SUNLS_SUCCESS;
+}
+
+
+sunindextype LESBand::lastFlag() const {
+	return m_lastFlag;
 }
 
 

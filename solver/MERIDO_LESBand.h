@@ -2,6 +2,8 @@
 #ifndef MERIDO_LESBandH
 #define MERIDO_LESBandH
 
+#include <vector>
+
 #include "MERIDO_LESInterfaceDirect.h"
 
 namespace MERIDO {
@@ -11,7 +13,9 @@ namespace MERIDO {
 	J(i, j) is kept for j - upper <= i <= j + lower only. J is formed by grouped difference quotients:
 	columns that are more than upper + lower apart perturb disjoint rows, so one right-hand side serves a
 	whole group and a Jacobian costs min(n, upper + lower + 1) right-hand sides; the band LU factorisation
-	costs O(n upper (upper + lower)). Elements outside the band are dropped, which only slows Newton's
+	costs O(n upper (upper + lower)). The factorisation and the solves run in MERIDO's own compiled band
+	kernels (same algorithm and storage as SUNDIALS' band solver), not in the distribution's unoptimised
+	library. Elements outside the band are dropped, which only slows Newton's
 	convergence; the tolerances still hold.
 */
 class LESBand : public LESInterfaceDirect {
@@ -36,8 +40,16 @@ public:
 
 protected:
 	int jacobianDQ(double t, N_Vector y, N_Vector fy, SUNMatrix J, N_Vector work) override;
+	/*! Band LU with partial pivoting by the compiled kernels of MERIDO_SundialsKernels.h. */
+	int factorize(SUNMatrix A) override;
+	int solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double tol) override;
+	sunindextype lastFlag() const override;
 
 private:
+	/*! Row exchanges of the last factorisation. */
+	std::vector<sunindextype>	m_pivots;
+	sunindextype				m_lastFlag = 0;
+
 	int		m_upperRequested;
 	int		m_lowerRequested;
 	int		m_upper = 0;

@@ -213,6 +213,21 @@ int LESInterfaceDirect::jacobianCallback(double t, N_Vector y, N_Vector fy, SUNM
 }
 
 
+int LESInterfaceDirect::factorize(SUNMatrix A) {
+	return SUNLinSolSetup(m_linearSolver, A);
+}
+
+
+int LESInterfaceDirect::solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double tol) {
+	return SUNLinSolSolve(m_linearSolver, A, x, b, tol);
+}
+
+
+sunindextype LESInterfaceDirect::lastFlag() const {
+	return SUNLinSolLastFlag(m_linearSolver);
+}
+
+
 SUNLinearSolver_Type LESInterfaceDirect::timedGetType(SUNLinearSolver S) {
 	return SUNLinSolGetType(timedOwner(S)->m_linearSolver);
 }
@@ -233,7 +248,7 @@ int LESInterfaceDirect::timedSetup(SUNLinearSolver S, SUNMatrix A) {
 	if (!les->m_setupTimerRunning)
 		solverTimerStart(1);
 	solverTimerStart(4);
-	int res = SUNLinSolSetup(les->m_linearSolver, A);
+	int res = les->factorize(A);
 	solverTimerStop(4);
 	solverTimerStop(1);
 	les->m_setupTimerRunning = false;
@@ -243,14 +258,14 @@ int LESInterfaceDirect::timedSetup(SUNLinearSolver S, SUNMatrix A) {
 
 int LESInterfaceDirect::timedSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, double tol) {
 	solverTimerStart(2);
-	int res = SUNLinSolSolve(timedOwner(S)->m_linearSolver, A, x, b, tol);
+	int res = timedOwner(S)->solveFactorized(A, x, b, tol);
 	solverTimerStop(2);
 	return res;
 }
 
 
 sunindextype LESInterfaceDirect::timedLastFlag(SUNLinearSolver S) {
-	return SUNLinSolLastFlag(timedOwner(S)->m_linearSolver);
+	return timedOwner(S)->lastFlag();
 }
 
 

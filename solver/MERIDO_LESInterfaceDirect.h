@@ -76,6 +76,14 @@ protected:
 	/*! Frees the SUNDIALS matrix and linear solver (after the CVODE memory using them was freed or replaced). */
 	void freeSundialsObjects();
 
+	/*! Factorises M = I - gamma J in A in place; by default with the SUNDIALS direct solver.
+		Returns SUNLS_SUCCESS, or SUNLS_LUFACT_FAIL for a singular M (CVODE retries with a smaller step). */
+	virtual int factorize(SUNMatrix A);
+	/*! x = M^-1 b with the factors of the last factorize(); by default with the SUNDIALS direct solver. */
+	virtual int solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double tol);
+	/*! Flag of the last factorisation: 0, or the 1-based column of a zero pivot. */
+	virtual sunindextype lastFlag() const;
+
 	/*! Model, borrowed, set by init(). */
 	ModelInterface			*m_model = nullptr;
 	/*! Integrator, borrowed, set by init(). */

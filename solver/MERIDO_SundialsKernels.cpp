@@ -1,0 +1,272 @@
+#include "MERIDO_SundialsKernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nvector/nvector_serial.h>
+#include <sunmatrix/sunmatrix_band.h>
+
+namespace MERIDO {
+
+namespace {
+
+// *** Serial vectors. Where SUNDIALS' kernel factors out a coefficient (a == +-b), so does this one. ***
+
+inline double * data(N_Vector v) { return NV_DATA_S(v); }
+inline sunindextype length(N_Vector v) { return NV_LENGTH_S(v); }
+
+/*! z = a x + b y */
+void linearSum(double a, N_Vector x, double b, N_Vector y, N_Vector z) {
+	const sunindextype n = length(z);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double * zd = data(z);
+	if (a == b) {
+		for (sunindextype i = 0; i < n; ++i)
+			zd[i] = a*(xd[i] + yd[i]);
+	}
+	else if (a == -b) {
+		for (sunindextype i = 0; i < n; ++i)
+			zd[i] = a*(xd[i] - yd[i]);
+	}
+	else {
+		for (sunindextype i = 0; i < n; ++i)
+			zd[i] = a*xd[i] + b*yd[i];
+	}
+}
+
+/*! z = c */
+void constant(double c, N_Vector z) {
+	std::fill(data(z), data(z) + length(z), c);
+}
+
+/*! z_i = f(x_i) */
+template <class F>
+void unary(N_Vector x, N_Vector z, F f) {
+	const sunindextype n = length(z);
+	const double * xd = data(x);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i)
+		zd[i] = f(xd[i]);
+}
+
+/*! z_i = f(x_i, y_i) */
+template <class F>
+void binary(N_Vector x, N_Vector y, N_Vector z, F f) {
+	const sunindextype n = length(z);
+	const double * xd = data(x);
+	const double * yd = data(y);
+	double * zd = data(z);
+	for (sunindextype i = 0; i < n; ++i)
+		zd[i] = f(xd[i], yd[i]);
+}
+
+void product(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a*b; }); }
+void quotient(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a/b; }); }
+void scale(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return c*a; }); }
+void absolute(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return std::fabs(a); }); }
+void inverse(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return 1.0/a; }); }
+void addConstant(N_Vector x, double b, N_Vector z) { unary(x, z, [b](double a) { return a + b; }); }
+/*! z_i = 1 where |x_i| >= c, else 0 */
+void compare(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return std::fabs(a) >= c ? 1.0 : 0.0; }); }
+
+/*! sqrt(sum_i (x_i w_i)^2 / n) */
+double weightedRmsNorm(N_Vector x, N_Vector w) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	const double * wd = data(w);
+	double sum = 0;
+	for (sunindextype i = 0; i < n; ++i) {
+		const double p = xd[i]*wd[i];
+		sum += p*p;
+	}
+	sum /= n;
+	return sum <= 0 ? 0.0 : std::sqrt(sum);
+}
+
+/*! max_i |x_i| */
+double maxNorm(N_Vector x) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	double m = 0;
+	for (sunindextype i = 0; i < n; ++i)
+		m = std::max(m, std::fabs(xd[i]));
+	return m;
+}
+
+/*! z = sum_i c_i X_i, accumulated vector by vector as SUNDIALS does without fused kernels (X_i may be z). */
+int linearCombination(int nvec, double * c, N_Vector * X, N_Vector z) {
+	const sunindextype n = length(z);
+	double * zd = data(z);
+	scale(c[0], X[0], z);
+	for (int k = 1; k < nvec; ++k) {
+		const double ck = c[k];
+		const double * xd = data(X[k]);
+		for (sunindextype i = 0; i < n; ++i)
+			zd[i] = ck*xd[i] + zd[i];
+	}
+	return 0;
+}
+
+/*! Z_i = a_i x + Y_i */
+int scaleAddMulti(int nvec, double * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	const sunindextype n = length(x);
+	const double * xd = data(x);
+	for (int k = 0; k < nvec; ++k) {
+		const double ak = a[k];
+		const double * yd = data(Y[k]);
+		double * zd = data(Z[k]);
+		for (sunindextype i = 0; i < n; ++i)
+			zd[i] = ak*xd[i] + yd[i];
+	}
+	return 0;
+}
+
+
+// *** Band matrices (SUNDIALS' storage: column j holds rows j - s_mu .. j + ml, the diagonal at s_mu) ***
+
+int bandZero(SUNMatrix A) {
+	std::fill(SM_DATA_B(A), SM_DATA_B(A) + SM_LDATA_B(A), 0.0);
+	return SUNMAT_SUCCESS;
+}
+
+/*! B = A; the fill-in rows of B are zero afterwards, as with SUNDIALS' copy. */
+int bandCopy(SUNMatrix A, SUNMatrix B) {
+	if (SUNMatGetID(B) != SUNMATRIX_BAND || SM_COLUMNS_B(A) != SM_COLUMNS_B(B) || SM_ROWS_B(A) != SM_ROWS_B(B)
+		|| SM_UBAND_B(A) != SM_UBAND_B(B) || SM_LBAND_B(A) != SM_LBAND_B(B) || SM_SUBAND_B(A) != SM_SUBAND_B(B))
+		return SUNMatCopy_Band(A, B); // other widths: SUNDIALS widens B
+	bandZero(B);
+	const sunindextype mu = SM_UBAND_B(A), ml = SM_LBAND_B(A);
+	for (sunindextype j = 0; j < SM_COLUMNS_B(A); ++j)
+		std::copy(SM_COLUMN_B(A, j) - mu, SM_COLUMN_B(A, j) + ml + 1, SM_COLUMN_B(B, j) - mu);
+	return SUNMAT_SUCCESS;
+}
+
+/*! A = c A + I */
+int bandScaleAddI(double c, SUNMatrix A) {
+	const sunindextype mu = SM_UBAND_B(A), ml = SM_LBAND_B(A);
+	for (sunindextype j = 0; j < SM_COLUMNS_B(A); ++j) {
+		double * col = SM_COLUMN_B(A, j);
+		for (sunindextype i = -mu; i <= ml; ++i)
+			col[i] *= c;
+		col[0] += 1.0;
+	}
+	return SUNMAT_SUCCESS;
+}
+
+SUNMatrix bandClone(SUNMatrix A) {
+	SUNMatrix B = SUNMatClone_Band(A);
+	if (B != nullptr)
+		useCompiledBandMatrixKernels(B);
+	return B;
+}
+
+} // namespace
+
+
+void useCompiledVectorKernels(N_Vector v) {
+	if (v == nullptr || N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
+		return;
+	N_Vector_Ops ops = v->ops;
+	ops->nvlinearsum = linearSum;
+	ops->nvconst = constant;
+	ops->nvprod = product;
+	ops->nvdiv = quotient;
+	ops->nvscale = scale;
+	ops->nvabs = absolute;
+	ops->nvinv = inverse;
+	ops->nvaddconst = addConstant;
+	ops->nvwrmsnorm = weightedRmsNorm;
+	ops->nvmaxnorm = maxNorm;
+	ops->nvcompare = compare;
+	ops->nvlinearcombination = linearCombination;
+	ops->nvscaleaddmulti = scaleAddMulti;
+}
+
+
+void useCompiledBandMatrixKernels(SUNMatrix A) {
+	if (A == nullptr || SUNMatGetID(A) != SUNMATRIX_BAND)
+		return;
+	A->ops->zero = bandZero;
+	A->ops->copy = bandCopy;
+	A->ops->scaleaddi = bandScaleAddI;
+	A->ops->clone = bandClone;
+}
+
+
+sunindextype bandFactor(SUNMatrix A, sunindextype * pivots) {
+	const sunindextype n = SM_COLUMNS_B(A), mu = SM_UBAND_B(A), ml = SM_LBAND_B(A), smu = SM_SUBAND_B(A);
+	double ** cols = SM_COLS_B(A);
+	// the rows above the band take the fill-in of the row exchanges
+	for (sunindextype c = 0; c < n; ++c)
+		std::fill(cols[c], cols[c] + (smu - mu), 0.0);
+	for (sunindextype k = 0; k + 1 < n; ++k) {
+		double * diag = cols[k] + smu;
+		const sunindextype lastRow = std::min(n - 1, k + ml);
+		// pivot: the largest element of column k on or below the diagonal (the first of equal ones)
+		sunindextype l = k;
+		double maxAbs = std::fabs(diag[0]);
+		for (sunindextype i = k + 1; i <= lastRow; ++i)
+			if (std::fabs(diag[i - k]) > maxAbs) {
+				l = i;
+				maxAbs = std::fabs(diag[i - k]);
+			}
+		pivots[k] = l;
+		if (diag[l - k] == 0.0)
+			return k + 1;
+		const bool swap = l != k;
+		if (swap)
+			std::swap(diag[l - k], diag[0]);
+		// multipliers -a(i,k)/a(k,k) below the diagonal
+		const double mult = -1.0/diag[0];
+		for (sunindextype i = k + 1; i <= lastRow; ++i)
+			diag[i - k] *= mult;
+		// row i -= a(i,k)/a(k,k) row k, column by column
+		const sunindextype lastCol = std::min(k + smu, n - 1);
+		for (sunindextype j = k + 1; j <= lastCol; ++j) {
+			double * colj = cols[j] + smu - j; // colj[i] = a(i, j)
+			const double akj = colj[l];
+			if (swap) {
+				colj[l] = colj[k];
+				colj[k] = akj;
+			}
+			if (akj != 0.0)
+				for (sunindextype i = k + 1; i <= lastRow; ++i)
+					colj[i] += akj*diag[i - k];
+		}
+	}
+	pivots[n - 1] = n - 1;
+	if (cols[n - 1][smu] == 0.0)
+		return n;
+	return 0;
+}
+
+
+void bandSolve(SUNMatrix A, const sunindextype * pivots, double * b) {
+	const sunindextype n = SM_COLUMNS_B(A), ml = SM_LBAND_B(A), smu = SM_SUBAND_B(A);
+	double ** cols = SM_COLS_B(A);
+	// L y = P b
+	for (sunindextype k = 0; k + 1 < n; ++k) {
+		const sunindextype l = pivots[k];
+		const double mult = b[l];
+		if (l != k) {
+			b[l] = b[k];
+			b[k] = mult;
+		}
+		const double * diag = cols[k] + smu;
+		const sunindextype lastRow = std::min(n - 1, k + ml);
+		for (sunindextype i = k + 1; i <= lastRow; ++i)
+			b[i] += mult*diag[i - k];
+	}
+	// U x = y
+	for (sunindextype k = n - 1; k >= 0; --k) {
+		const double * diag = cols[k] + smu;
+		const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
+		b[k] /= diag[0];
+		const double mult = -b[k];
+		for (sunindextype i = firstRow; i < k; ++i)
+			b[i] += mult*diag[i - k];
+	}
+}
+
+} // namespace MERIDO
