@@ -326,3 +326,21 @@ TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
 	EXPECT_TRUE(QDir(m_dir + "/k/results").entryList(QDir::Files).isEmpty());
 	EXPECT_TRUE(res.m_stdout.contains("Writing KVX-file: " + kvx)) << res.m_stdout.toStdString();
 }
+
+
+TEST_F(SolverProgram, FailedResultWritingIsNoSuccess) {
+	// a file where the results directory belongs: the run completes, writing its results cannot
+	QString project = copyProject(EXAMPLE_PROJECT, "w.rmxml");
+	QDir().mkpath(m_dir + "/w");
+	QFile blocking(m_dir + "/w/results");
+	ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+	blocking.close();
+
+	SolverRun res = run({ project });
+	EXPECT_EQ(res.m_exitCode, 1) << res.m_stdout.toStdString();
+	QStringList errors = errorLines(m_dir + "/w/log/screenlog.txt");
+	ASSERT_FALSE(errors.isEmpty());
+	EXPECT_TRUE(errors.last().contains(m_dir + "/w/results")) << errors.last().toStdString();
+	EXPECT_TRUE(QFileInfo(m_dir + "/w/log/summary.txt").isFile()) << "the statistics come before the results";
+}
+
