@@ -16,7 +16,8 @@
 
 namespace MERIDO {
 
-LESBand::LESBand(int upperBandwidth, int lowerBandwidth) :
+LESBand::LESBand(int upperBandwidth, int lowerBandwidth, bool reversedElimination) :
+	m_lu(reversedElimination),
 	m_upperRequested(upperBandwidth),
 	m_lowerRequested(lowerBandwidth)
 {
@@ -44,7 +45,6 @@ void LESBand::init(ModelInterface * model, IntegratorInterface * integrator, Pre
 
 	SUNMatrix A = SUNBandMatrix(n, m_upper, m_lower, cvode->sunContext().get());
 	useCompiledBandMatrixKernels(A);
-	m_pivots.assign(static_cast<std::size_t>(std::max(n, 1)), 0);
 	m_lastFlag = 0;
 	attachToCVODE(cvode, A, "CVBand", FUNC_ID);
 }
@@ -61,15 +61,15 @@ int LESBand::solve(double * /*b*/) {
 
 
 int LESBand::factorize(SUNMatrix A) {
-	m_lastFlag = bandFactor(A, m_pivots.data());
+	m_lastFlag = m_lu.factorize(A);
 	return m_lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
 }
 
 
-int LESBand::solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double /*tol*/) {
+int LESBand::solveFactorized(SUNMatrix /*A*/, N_Vector x, N_Vector b, double /*tol*/) {
 	if (x != b)
 		std::copy(NV_DATA_S(b), NV_DATA_S(b) + NV_LENGTH_S(b), NV_DATA_S(x));
-	bandSolve(A, m_pivots.data(), NV_DATA_S(x));
+	m_lu.solve(NV_DATA_S(x));
 	return SUNLS_SUCCESS;
 }
 

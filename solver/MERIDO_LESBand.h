@@ -2,8 +2,7 @@
 #ifndef MERIDO_LESBandH
 #define MERIDO_LESBandH
 
-#include <vector>
-
+#include "MERIDO_BandLU.h"
 #include "MERIDO_LESInterfaceDirect.h"
 
 namespace MERIDO {
@@ -13,16 +12,16 @@ namespace MERIDO {
 	J(i, j) is kept for j - upper <= i <= j + lower only. J is formed by grouped difference quotients:
 	columns that are more than upper + lower apart perturb disjoint rows, so one right-hand side serves a
 	whole group and a Jacobian costs min(n, upper + lower + 1) right-hand sides; the band LU factorisation
-	costs O(n upper (upper + lower)). The factorisation and the solves run in MERIDO's own compiled band
-	kernels (same algorithm and storage as SUNDIALS' band solver), not in the distribution's unoptimised
-	library. Elements outside the band are dropped, which only slows Newton's
+	costs O(n upper (upper + lower)); the solve only touches the non-zeros of the factors (BandLU: SUNDIALS'
+	band algorithm, compiled here). Elements outside the band are dropped, which only slows Newton's
 	convergence; the tolerances still hold.
 */
 class LESBand : public LESInterfaceDirect {
 public:
 	/*! Bandwidths above (upper) and below (lower) the diagonal; a negative value means the full width
-		n - 1 (exact Jacobian, dense cost). */
-	explicit LESBand(int upperBandwidth = -1, int lowerBandwidth = -1);
+		n - 1 (exact Jacobian, dense cost). reversedElimination: eliminate from the last unknown to the first
+		(see BandLU; for models whose first unknowns couple densely, followed by chains). */
+	explicit LESBand(int upperBandwidth = -1, int lowerBandwidth = -1, bool reversedElimination = false);
 	~LESBand() override;
 
 	/*! Attaches the band matrix and solver to the CVODE integrator. Throws ZUL::Exception for other
@@ -40,15 +39,14 @@ public:
 
 protected:
 	int jacobianDQ(double t, N_Vector y, N_Vector fy, SUNMatrix J, N_Vector work) override;
-	/*! Band LU with partial pivoting by the compiled kernels of MERIDO_SundialsKernels.h. */
+	/*! Band LU with partial pivoting (BandLU). */
 	int factorize(SUNMatrix A) override;
 	int solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double tol) override;
 	sunindextype lastFlag() const override;
 
 private:
-	/*! Row exchanges of the last factorisation. */
-	std::vector<sunindextype>	m_pivots;
-	sunindextype				m_lastFlag = 0;
+	BandLU			m_lu;
+	sunindextype	m_lastFlag = 0;
 
 	int		m_upperRequested;
 	int		m_lowerRequested;

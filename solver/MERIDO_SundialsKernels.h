@@ -1,4 +1,4 @@
-// Compiled replacements for the vector, band-matrix and band-LU kernels that CVODE calls in its inner loops.
+// Compiled replacements for the vector and band-matrix kernels that CVODE calls in its inner loops.
 #ifndef MERIDO_SundialsKernelsH
 #define MERIDO_SundialsKernelsH
 
@@ -24,14 +24,6 @@ void useCompiledVectorKernels(N_Vector v);
 
 /*! Installs the compiled zero, copy, A = c A + I and clone operations in band matrix A. */
 void useCompiledBandMatrixKernels(SUNMatrix A);
-
-/*! LU factorisation with partial pivoting of band matrix A in place (SUNDIALS' band storage, stored upper
-	bandwidth >= upper + lower for the fill-in): P A = L U, L's multipliers stored negated below the diagonal.
-	pivots gets n row indices. Returns 0, or k + 1 when the pivot of column k is zero. */
-sunindextype bandFactor(SUNMatrix A, sunindextype * pivots);
-
-/*! Solves A x = b with the factors of bandFactor(); b holds x on return. */
-void bandSolve(SUNMatrix A, const sunindextype * pivots, double * b);
 
 } // namespace MERIDO
 

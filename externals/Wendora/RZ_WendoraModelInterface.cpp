@@ -88,8 +88,10 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_cvode.reset();
 	QString les = m_lesSolver.trimmed();
 	if (les.isEmpty() || les == "Band" || les == "BTridiag") {
-		// the state order makes the Jacobian a band: air and vapour, then cells interleaved from the room side
-		m_les.reset(new MERIDO::LESBand((int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth()));
+		// the state order makes the Jacobian a band: air and vapour, then cells interleaved from the room side;
+		// eliminated from the outermost cells inwards the chains of cells cause no fill-in, so the factors
+		// keep the three non-zeros per row of the Jacobian instead of filling the band
+		m_les.reset(new MERIDO::LESBand((int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth(), true));
 	}
 	else if (les == "Dense")
 		m_les.reset(new MERIDO::LESDense);

@@ -1,6 +1,7 @@
-// The compiled vector, band-matrix and band-LU kernels give SUNDIALS' own results.
+// The compiled vector and band-matrix kernels and the band LU give SUNDIALS' own results.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include <nvector/nvector_serial.h>
@@ -8,6 +9,7 @@
 #include <sunlinsol/sunlinsol_band.h>
 #include <sunmatrix/sunmatrix_band.h>
 
+#include "MERIDO_BandLU.h"
 #include "MERIDO_SundialsKernels.h"
 
 using namespace MERIDO;
@@ -30,7 +32,7 @@ void fillPivotingBand(SUNMatrix A, sunindextype n, sunindextype mu, sunindextype
 } // namespace
 
 
-TEST(SundialsKernels, BandLUWithRowExchangesEqualsSundials) {
+TEST(BandLU, RowExchangesAndResultsEqualSundials) {
 	Context c;
 	const sunindextype n = 17, mu = 3, ml = 2;
 	SUNMatrix A = SUNBandMatrix(n, mu, ml, c.m_ctx);
@@ -45,8 +47,9 @@ TEST(SundialsKernels, BandLUWithRowExchangesEqualsSundials) {
 	ASSERT_EQ(SUNLinSolSetup(ls, B), SUNLS_SUCCESS);
 	ASSERT_EQ(SUNLinSolSolve(ls, B, x, b, 0), SUNLS_SUCCESS);
 
-	std::vector<sunindextype> pivots(n);
-	ASSERT_EQ(bandFactor(A, pivots.data()), 0);
+	BandLU lu;
+	ASSERT_EQ(lu.factorize(A), 0);
+	const std::vector<sunindextype> & pivots = lu.pivots();
 	const sunindextype * sundialsPivots = static_cast<SUNLinearSolverContent_Band>(ls->content)->pivots;
 	bool exchanged = false;
 	for (sunindextype k = 0; k < n; ++k) {
@@ -55,7 +58,7 @@ TEST(SundialsKernels, BandLUWithRowExchangesEqualsSundials) {
 	}
 	EXPECT_TRUE(exchanged);
 	std::vector<double> y(NV_DATA_S(b), NV_DATA_S(b) + n);
-	bandSolve(A, pivots.data(), y.data());
+	lu.solve(y.data());
 	for (sunindextype i = 0; i < n; ++i)
 		EXPECT_EQ(y[i], NV_Ith_S(x, i)) << "row " << i;
 
@@ -63,13 +66,57 @@ TEST(SundialsKernels, BandLUWithRowExchangesEqualsSundials) {
 	for (sunindextype i = 0; i < n; ++i)
 		if (i >= 4 - mu && i <= 4 + ml)
 			SM_ELEMENT_B(A, i, 4) = 0;
-	EXPECT_EQ(bandFactor(A, pivots.data()), 5);
+	EXPECT_EQ(lu.factorize(A), 5);
 
 	SUNLinSolFree(ls);
 	SUNMatDestroy(A);
 	SUNMatDestroy(B);
 	N_VDestroy(b);
 	N_VDestroy(x);
+}
+
+
+// Room-model pattern: unknowns 0..m couple densely, then m chains interleaved (unknown i couples to i +- m).
+TEST(BandLU, ReversedEliminationKeepsChainsSparseAndSolves) {
+	Context c;
+	const sunindextype m = 4, n = 1 + m*6;
+	SUNMatrix A = SUNBandMatrix(n, m, m, c.m_ctx);
+	for (sunindextype i = 0; i < n; ++i)
+		SM_ELEMENT_B(A, i, i) = 3.0 + 0.1*i;
+	for (sunindextype i = 0; i <= m; ++i)
+		for (sunindextype j = 0; j <= m; ++j)
+			if (i != j)
+				SM_ELEMENT_B(A, i, j) = -0.2 - 0.01*(i + 2*j);
+	for (sunindextype i = 1; i + m < n; ++i) {
+		SM_ELEMENT_B(A, i, i + m) = -1.1;
+		SM_ELEMENT_B(A, i + m, i) = -0.9;
+	}
+	std::vector<double> x(n), b(n, 0.0);
+	for (sunindextype i = 0; i < n; ++i)
+		x[i] = std::sin(1.0 + i);
+	for (sunindextype j = 0; j < n; ++j)
+		for (sunindextype i = std::max<sunindextype>(0, j - m); i <= std::min(n - 1, j + m); ++i)
+			b[i] += SM_ELEMENT_B(A, i, j)*x[j];
+	std::size_t nonZerosA = 0;
+	for (sunindextype j = 0; j < n; ++j)
+		for (sunindextype i = std::max<sunindextype>(0, j - m); i <= std::min(n - 1, j + m); ++i)
+			nonZerosA += SM_ELEMENT_B(A, i, j) != 0;
+
+	BandLU forward, reversed(true);
+	SUNMatrix B = SUNMatClone(A);
+	SUNMatCopy(A, B);
+	ASSERT_EQ(reversed.factorize(A), 0);
+	ASSERT_EQ(forward.factorize(B), 0);
+	EXPECT_LE(reversed.nonZeros(), nonZerosA); // no fill-in
+	EXPECT_GT(forward.nonZeros(), nonZerosA + 2*n); // the dense block fills the band
+	for (const BandLU * lu : { &forward, &reversed }) {
+		std::vector<double> y = b;
+		lu->solve(y.data());
+		for (sunindextype i = 0; i < n; ++i)
+			EXPECT_NEAR(y[i], x[i], 1e-12) << "row " << i << (lu == &reversed ? " reversed" : " forward");
+	}
+	SUNMatDestroy(A);
+	SUNMatDestroy(B);
 }
 
 
