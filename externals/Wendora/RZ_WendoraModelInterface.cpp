@@ -76,6 +76,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_fM.assign(m_flowCount, 0.0);
 	m_fB.assign(m_flowCount, 0.0);
 	m_yLeft = m_yA = m_yM = m_yB = m_y0;
+	m_fBEnd.m_valid = false;
 	m_pendingOutputs.clear();
 	m_tLeft = m_tLastOutput = 0;
 
@@ -182,9 +183,21 @@ void WendoraModelInterface::evaluateFlows(double t, unsigned int hour, const dou
 void WendoraModelInterface::integrateSegment(double a, double b, const double * ya, const double * ym, const double * yb) {
 	// the hour's constant inputs hold on the whole segment: the right value at a, the left value at b
 	const double mid = 0.5*(a + b);
-	evaluateFlows(a, RoomBalanceModel::hourOfYear(a), ya, m_fA);
+	// the flows at a were evaluated as the end of the previous segment (the same state ya), unless a full
+	// hour lies at a (the next hour's inputs hold now) or an importer changed the external inputs
+	const unsigned int hourA = RoomBalanceModel::hourOfYear(a);
+	if (m_fBEnd.m_valid && m_fBEnd.m_time == a && hourEndingAt(a) == hourA
+		&& m_fBEnd.m_externalHeatFlow == m_balance.m_externalHeatFlow
+		&& m_fBEnd.m_externalVapourSource == m_balance.m_externalVapourSource)
+		m_fA.swap(m_fB);
+	else
+		evaluateFlows(a, hourA, ya, m_fA);
 	evaluateFlows(mid, RoomBalanceModel::hourOfYear(mid), ym, m_fM);
 	evaluateFlows(b, hourEndingAt(b), yb, m_fB);
+	m_fBEnd.m_valid = true;
+	m_fBEnd.m_time = b;
+	m_fBEnd.m_externalHeatFlow = m_balance.m_externalHeatFlow;
+	m_fBEnd.m_externalVapourSource = m_balance.m_externalVapourSource;
 	const double w = (b - a)/6;
 	for (unsigned int k = 0; k < m_flowCount; ++k) {
 		double I = w*(m_fA[k] + 4*m_fM[k] + m_fB[k]);
@@ -302,6 +315,7 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 	else if (hi != nullptr) {
 		hour = hourEndingAt(t);
 		evaluateFlows(t, hour, y, m_fB); // the balance model's results now belong to the hour ending at t
+		m_fBEnd.m_valid = false;
 		for (unsigned int k = 0; k < m_flowCount; ++k)
 			means[k] = hi->m_duration > 0 ? hi->m_integrals[k]/hi->m_duration : m_fB[k];
 		cumulated = hi->m_cumulated;
@@ -423,6 +437,7 @@ void WendoraModelInterface::deserialize(void* & dataPtr) {
 	std::copy(d, d + m_flowCount, m_cumulated.begin());
 	d += m_flowCount;
 	m_pendingOutputs.clear();
+	m_fBEnd.m_valid = false;
 	dataPtr = d;
 }
 

@@ -139,6 +139,14 @@ private:
 	std::vector<double>						m_cumulated;		///< integrals since the first recorded output
 	std::vector<HourIntegrals>				m_pendingOutputs;
 	std::vector<double>						m_fA, m_fM, m_fB;	///< work arrays
+	/*! The flows in m_fB at the end of the last integrated segment, with the inputs they were evaluated with;
+		they are the flows at the start of the next segment unless the hour or the external inputs changed. */
+	struct SegmentEnd {
+		bool	m_valid = false;
+		double	m_time = 0;
+		double	m_externalHeatFlow = 0;
+		double	m_externalVapourSource = 0;
+	}										m_fBEnd;
 	std::vector<double>						m_yA, m_yM, m_yB;
 
 	std::chrono::steady_clock::time_point	m_lastNotification;
