@@ -1,5 +1,6 @@
 #include "FMI2_Instance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -59,6 +60,9 @@ Instance::Instance(fmi2String instanceName, fmi2Type fmuType, const fmi2Callback
 
 
 Instance::~Instance() {
+	// states the importer did not free die with their instance
+	for (const State * state : m_states)
+		delete state;
 }
 
 
@@ -138,6 +142,36 @@ void Instance::logException(const ZUL::Exception & ex) const {
 }
 
 
+fmi2Status Instance::refuse(const std::string & message) const {
+	log(fmi2Error, "logStatusError", message);
+	return fmi2Error;
+}
+
+
+fmi2Status Instance::nullArgument(const char * function) const {
+	return refuse(ZUL::ArgString("%1: null pointer passed for an array or result.").arg(function).str());
+}
+
+
+bool Instance::checkStateCount(size_t nx, const char * function) const {
+	if (nx == m_y.size())
+		return true;
+	refuse(ZUL::ArgString("%1: the FMU has %2 states, not %3.").arg(function).arg(m_y.size()).arg(nx).str());
+	return false;
+}
+
+
+bool Instance::inPhase(Phase phase, const char * function) const {
+	if (m_phase == phase)
+		return true;
+	static const char * const PHASE_NAMES[] = { "after instantiation", "in initialization mode",
+												"after initialization", "after termination" };
+	refuse(ZUL::ArgString("%1 may only be called %2, but the FMU is %3.").arg(function)
+		   .arg(PHASE_NAMES[phase]).arg(PHASE_NAMES[m_phase]).str());
+	return false;
+}
+
+
 fmi2Status Instance::unknownReference(fmi2ValueReference vr, const char * what) const {
 	log(fmi2Error, "logStatusError", ZUL::ArgString("Unknown value reference %1 (%2).").arg(vr).arg(what).str());
 	return fmi2Error;
@@ -145,6 +179,10 @@ fmi2Status Instance::unknownReference(fmi2ValueReference vr, const char * what) 
 
 
 fmi2Status Instance::setupExperiment(bool toleranceDefined, double tolerance, double startTime, bool, double) {
+	if (!inPhase(P_Instantiated, "fmi2SetupExperiment"))
+		return fmi2Error;
+	if (!std::isfinite(startTime))
+		return refuse("The start time is not a finite number.");
 	if (toleranceDefined) {
 		if (!(tolerance > 0)) {
 			log(fmi2Error, "logStatusError", "The tolerance must be positive.");
@@ -159,20 +197,29 @@ fmi2Status Instance::setupExperiment(bool toleranceDefined, double tolerance, do
 
 
 fmi2Status Instance::enterInitializationMode() {
+	if (!inPhase(P_Instantiated, "fmi2EnterInitializationMode"))
+		return fmi2Error;
+	m_phase = P_Initialization;
 	return fmi2OK;
 }
 
 
 fmi2Status Instance::exitInitializationMode() {
+	if (!inPhase(P_Initialization, "fmi2ExitInitializationMode"))
+		return fmi2Error;
 	if (!evaluate())
 		return fmi2Error;
 	record();
+	m_phase = P_Running;
 	return fmi2OK;
 }
 
 
 fmi2Status Instance::terminate() {
+	if (m_phase == P_Terminated)
+		return fmi2OK;
 	writeResults();
+	m_phase = P_Terminated;
 	return fmi2OK;
 }
 
@@ -186,6 +233,7 @@ fmi2Status Instance::reset() {
 	m_evaluated = false;
 	m_records.clear();
 	m_nextRecordTime = m_t;
+	m_phase = P_Instantiated;
 	return fmi2OK;
 }
 
@@ -248,7 +296,7 @@ fmi2Status Instance::getReal(const fmi2ValueReference vr[], size_t nvr, fmi2Real
 	if (nvr == 0)
 		return fmi2OK;
 	if (vr == nullptr || value == nullptr)
-		return fmi2Error;
+		return nullArgument("fmi2GetReal");
 	for (size_t i = 0; i < nvr; ++i) {
 		const fmi2ValueReference r = vr[i];
 		if (r >= MD::STATE_REFERENCE_START && r < MD::STATE_REFERENCE_START + m_y.size()) {
@@ -286,7 +334,7 @@ fmi2Status Instance::setReal(const fmi2ValueReference vr[], size_t nvr, const fm
 	if (nvr == 0)
 		return fmi2OK;
 	if (vr == nullptr || value == nullptr)
-		return fmi2Error;
+		return nullArgument("fmi2SetReal");
 	for (size_t i = 0; i < nvr; ++i) {
 		const fmi2ValueReference r = vr[i];
 		if (!std::isfinite(value[i])) {
@@ -310,6 +358,8 @@ fmi2Status Instance::setReal(const fmi2ValueReference vr[], size_t nvr, const fm
 
 
 fmi2Status Instance::getString(const fmi2ValueReference vr[], size_t nvr, fmi2String value[]) {
+	if (nvr != 0 && (vr == nullptr || value == nullptr))
+		return nullArgument("fmi2GetString");
 	for (size_t i = 0; i < nvr; ++i) {
 		if (vr[i] != MD::VR_ResultRootDir)
 			return unknownReference(vr[i], "fmi2GetString");
@@ -320,6 +370,8 @@ fmi2Status Instance::getString(const fmi2ValueReference vr[], size_t nvr, fmi2St
 
 
 fmi2Status Instance::setString(const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]) {
+	if (nvr != 0 && (vr == nullptr || value == nullptr))
+		return nullArgument("fmi2SetString");
 	for (size_t i = 0; i < nvr; ++i) {
 		if (vr[i] != MD::VR_ResultRootDir)
 			return unknownReference(vr[i], "fmi2SetString");
@@ -341,10 +393,10 @@ fmi2Status Instance::setTime(double t) {
 
 
 fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
-	if (nx != m_y.size()) {
-		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+	if (x == nullptr)
+		return nullArgument("fmi2SetContinuousStates");
+	if (!checkStateCount(nx, "fmi2SetContinuousStates"))
 		return fmi2Error;
-	}
 	for (size_t i = 0; i < nx; ++i)
 		if (!std::isfinite(x[i])) {
 			log(fmi2Error, "logStatusError", ZUL::ArgString("State %1 is not a finite number.").arg(i + 1).str());
@@ -357,20 +409,20 @@ fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
 
 
 fmi2Status Instance::getContinuousStates(fmi2Real x[], size_t nx) const {
-	if (nx != m_y.size()) {
-		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+	if (x == nullptr)
+		return nullArgument("fmi2GetContinuousStates");
+	if (!checkStateCount(nx, "fmi2GetContinuousStates"))
 		return fmi2Error;
-	}
 	std::copy(m_y.begin(), m_y.end(), x);
 	return fmi2OK;
 }
 
 
 fmi2Status Instance::getDerivatives(fmi2Real dx[], size_t nx) {
-	if (nx != m_y.size()) {
-		log(fmi2Error, "logStatusError", ZUL::ArgString("The FMU has %1 states, not %2.").arg(m_y.size()).arg(nx).str());
+	if (dx == nullptr)
+		return nullArgument("fmi2GetDerivatives");
+	if (!checkStateCount(nx, "fmi2GetDerivatives"))
 		return fmi2Error;
-	}
 	if (!evaluate())
 		return fmi2Error;
 	std::copy(m_ydot.begin(), m_ydot.end(), dx);
@@ -379,6 +431,10 @@ fmi2Status Instance::getDerivatives(fmi2Real dx[], size_t nx) {
 
 
 fmi2Status Instance::getNominalsOfContinuousStates(fmi2Real nominals[], size_t nx) const {
+	if (nominals == nullptr)
+		return nullArgument("fmi2GetNominalsOfContinuousStates");
+	if (!checkStateCount(nx, "fmi2GetNominalsOfContinuousStates"))
+		return fmi2Error;
 	for (size_t i = 0; i < nx; ++i)
 		nominals[i] = 1;
 	return fmi2OK;
@@ -386,6 +442,8 @@ fmi2Status Instance::getNominalsOfContinuousStates(fmi2Real nominals[], size_t n
 
 
 fmi2Status Instance::newDiscreteStates(fmi2EventInfo * eventInfo) const {
+	if (eventInfo == nullptr)
+		return nullArgument("fmi2NewDiscreteStates");
 	// schedules and climate data change their slope or value at full hours: time events there
 	eventInfo->newDiscreteStatesNeeded = fmi2False;
 	eventInfo->terminateSimulation = fmi2False;
@@ -398,6 +456,8 @@ fmi2Status Instance::newDiscreteStates(fmi2EventInfo * eventInfo) const {
 
 
 fmi2Status Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation) {
+	if (!inPhase(P_Running, "fmi2CompletedIntegratorStep"))
+		return fmi2Error;
 	record();
 	if (enterEventMode != nullptr)
 		*enterEventMode = fmi2False;
@@ -408,6 +468,11 @@ fmi2Status Instance::completedIntegratorStep(fmi2Boolean * enterEventMode, fmi2B
 
 
 fmi2Status Instance::doStep(double currentCommunicationPoint, double communicationStepSize) {
+	if (!inPhase(P_Running, "fmi2DoStep"))
+		return fmi2Error;
+	// NaN would pass the comparison with the FMU's time below, an infinite step never ends
+	if (!std::isfinite(currentCommunicationPoint) || !std::isfinite(communicationStepSize))
+		return refuse("The communication point and step size must be finite numbers.");
 	if (!(communicationStepSize > 0)) {
 		log(fmi2Error, "logStatusError", "The communication step size must be positive.");
 		return fmi2Error;
@@ -439,9 +504,22 @@ fmi2Status Instance::doStep(double currentCommunicationPoint, double communicati
 }
 
 
-Instance::State * Instance::saveState(State * state) const {
+Instance::State * Instance::newState() {
+	std::unique_ptr<State> state(new State);
+	m_states.insert(state.get());
+	return state.release();
+}
+
+
+void Instance::freeState(State * state) {
+	m_states.erase(state);
+	delete state;
+}
+
+
+Instance::State * Instance::saveState(State * state) {
 	if (state == nullptr)
-		state = new State;
+		state = newState();
 	state->m_t = m_t;
 	state->m_y = m_y;
 	std::memcpy(state->m_inputs, m_inputs, sizeof(m_inputs));
@@ -502,7 +580,7 @@ std::vector<char> Instance::serialize(const State & state) const {
 }
 
 
-Instance::State * Instance::deserialize(const char * data, size_t size) const {
+Instance::State * Instance::deserialize(const char * data, size_t size) {
 	const std::size_t header = sizeof(STATE_MAGIC) + sizeof(std::uint32_t) + 2*sizeof(std::uint64_t);
 	std::uint32_t version = 0;
 	std::uint64_t n = 0, m = 0;
@@ -518,7 +596,7 @@ Instance::State * Instance::deserialize(const char * data, size_t size) const {
 		log(fmi2Error, "logStatusError", "The serialized FMU state does not belong to this FMU.");
 		return nullptr;
 	}
-	State * state = new State;
+	std::unique_ptr<State> state(new State);
 	const char * p = data + header;
 	auto get = [&p](void * dst, std::size_t bytes) { std::memcpy(dst, p, bytes); p += bytes; };
 	get(&state->m_t, sizeof(double));
@@ -529,7 +607,35 @@ Instance::State * Instance::deserialize(const char * data, size_t size) const {
 	get(&state->m_nextRecordTime, sizeof(double));
 	state->m_modelData.resize(m);
 	get(state->m_modelData.data(), m*sizeof(double));
-	return state;
+	if (!plausible(*state)) {
+		log(fmi2Error, "logStatusError", "The serialized FMU state is damaged.");
+		return nullptr;
+	}
+	State * result = state.release();
+	m_states.insert(result);
+	return result;
+}
+
+
+bool Instance::plausible(const State & state) const {
+	// every value of a state the FMU wrote is finite: times, states, inputs, run data
+	auto finite = [](double v) { return std::isfinite(v); };
+	if (!finite(state.m_t) || !finite(state.m_nextRecordTime)
+		|| !std::all_of(state.m_y.begin(), state.m_y.end(), finite)
+		|| !std::all_of(state.m_inputs, state.m_inputs + 3, finite)
+		|| !std::all_of(state.m_modelData.begin(), state.m_modelData.end(), finite))
+		return false;
+	// records are time/temperature triples
+	const double count = state.m_recordCount;
+	if (!(count >= 0) || count > 9e15 || count != std::floor(count) || std::fmod(count, 3) != 0)
+		return false;
+	// the model's image starts with the number of its outputs, the same in every state of one model
+	if (state.m_modelData.empty() || m_model->serializationSize() < sizeof(double))
+		return true;
+	std::vector<double> own((m_model->serializationSize() + 7)/8, 0.0);
+	void * p = own.data();
+	m_model->serialize(p);
+	return state.m_modelData[0] == own[0];
 }
 
 } // namespace FMI2

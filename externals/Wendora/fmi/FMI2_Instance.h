@@ -3,6 +3,7 @@
 #define FMI2_InstanceH
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,15 @@ public:
 		double					m_nextRecordTime = 0;
 	};
 
+	/*! Where the instance is in the FMI calling sequence: the functions that advance or set up the
+		model are refused out of turn (the model would integrate from an undefined state). */
+	enum Phase {
+		P_Instantiated,		///< after fmi2Instantiate and fmi2Reset
+		P_Initialization,	///< between fmi2EnterInitializationMode and fmi2ExitInitializationMode
+		P_Running,			///< continuous-time/event mode or step mode
+		P_Terminated		///< after fmi2Terminate
+	};
+
 	/*! Creates and initialises an instance; returns null after logging the reason through the
 		callbacks (wrong GUID, unreadable resources, invalid model). */
 	static Instance * create(fmi2String instanceName, fmi2Type fmuType, fmi2String guid,
@@ -67,6 +77,10 @@ public:
 
 	/*! Sends a message through the importer's logger (errors always, else only with logging on). */
 	void log(fmi2Status status, const char * category, const std::string & message) const;
+	/*! Logs an error and returns fmi2Error. */
+	fmi2Status refuse(const std::string & message) const;
+	/*! Reports a null array or result pointer of an FMI call. */
+	fmi2Status nullArgument(const char * function) const;
 	/*! Switches the messages below errors on or off (fmi2SetDebugLogging). */
 	void setLogging(bool loggingOn) { m_loggingOn = loggingOn; }
 
@@ -95,14 +109,24 @@ public:
 	double time() const { return m_t; }
 
 	// FMU states
-	State * saveState(State * state) const;
+	State * saveState(State * state);
 	fmi2Status restoreState(const State & state);
 	/*! Byte image of a state: magic, version, sizes, then the values. */
 	std::vector<char> serialize(const State & state) const;
-	/*! Reads an image written by serialize() for this model; null after logging when it does not fit. */
-	State * deserialize(const char * data, size_t size) const;
+	/*! Reads an image written by serialize() for this model into a new state of this instance;
+		null after logging when it does not fit or holds values no state of the FMU can have. */
+	State * deserialize(const char * data, size_t size);
 
 	fmi2Type type() const { return m_type; }
+	Phase phase() const { return m_phase; }
+
+	/*! True for a state that this instance handed out and that was not freed yet: handles from
+		elsewhere (another instance, a freed state, an uninitialised variable) are refused. */
+	bool ownsState(const State * state) const { return m_states.count(state) != 0; }
+	/*! Hands out a new state of this instance. */
+	State * newState();
+	/*! Frees a state of this instance. */
+	void freeState(State * state);
 
 	/*! Writes the recorded outputs into the result root (see above); failures are logged as warnings. */
 	void writeResults() const;
@@ -121,6 +145,12 @@ private:
 	void applyInputs();
 	/*! Sends every message of the exception, oldest first, as an error. */
 	void logException(const ZUL::Exception & ex) const;
+	/*! True when nx equals the number of states, else false after logging. */
+	bool checkStateCount(size_t nx, const char * function) const;
+	/*! True in the given phase, else false after logging that the call is out of turn. */
+	bool inPhase(Phase phase, const char * function) const;
+	/*! False for a deserialised state with values that no saved state can have. */
+	bool plausible(const State & state) const;
 	/*! Reports an unknown value reference. */
 	fmi2Status unknownReference(fmi2ValueReference vr, const char * what) const;
 
@@ -128,6 +158,9 @@ private:
 	fmi2Type							m_type;
 	fmi2CallbackFunctions				m_callbacks;
 	bool								m_loggingOn;
+	Phase								m_phase = P_Instantiated;
+	/*! The FMU states handed out and not yet freed; freed with the instance at the latest. */
+	std::set<const State *>				m_states;
 
 	RZ::Database						m_db;
 	std::unique_ptr<RZ::WendoraModelInterface>	m_model;

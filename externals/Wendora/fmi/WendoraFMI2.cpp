@@ -35,6 +35,35 @@ fmi2Status call(fmi2Component c, F f) {
 	return fmi2Error;
 }
 
+/*! call() for the functions of one interface type: refused, with a log message, on an instance of the other. */
+template <typename F>
+fmi2Status callFor(fmi2Type type, const char * function, fmi2Component c, F f) {
+	return call(c, [=](Instance & inst) {
+		if (inst.type() != type)
+			return inst.refuse(std::string(function) + (type == fmi2ModelExchange
+				? " is a model-exchange function, but the instance is for co-simulation."
+				: " is a co-simulation function, but the instance is for model exchange."));
+		return f(inst);
+	});
+}
+
+template <typename F>
+fmi2Status callME(const char * function, fmi2Component c, F f) {
+	return callFor(fmi2ModelExchange, function, c, f);
+}
+
+/*! The FMU state behind a handle of this instance, null after logging for a handle from elsewhere. */
+Instance::State * stateOf(Instance & inst, fmi2FMUstate FMUstate, const char * function) {
+	Instance::State * state = static_cast<Instance::State *>(FMUstate);
+	if (FMUstate == nullptr)
+		inst.nullArgument(function);
+	else if (!inst.ownsState(state)) {
+		inst.refuse(std::string(function) + ": the FMU state was not created by this instance or was freed.");
+		return nullptr;
+	}
+	return state;
+}
+
 fmi2Status notSupported(fmi2Component c, const char * function) {
 	return call(c, [function](Instance & inst) {
 		inst.log(fmi2Error, "logStatusError", std::string(function) + " is not supported by this FMU.");
@@ -152,42 +181,58 @@ fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t 
 fmi2Status fmi2GetFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
 	return call(c, [=](Instance & inst) {
 		if (FMUstate == nullptr)
+			return inst.nullArgument("fmi2GetFMUstate");
+		// a null handle asks for a new state, any other must be one of this instance to update
+		Instance::State * state = nullptr;
+		if (*FMUstate != nullptr && (state = stateOf(inst, *FMUstate, "fmi2GetFMUstate")) == nullptr)
 			return fmi2Error;
-		*FMUstate = inst.saveState(static_cast<Instance::State *>(*FMUstate));
+		*FMUstate = inst.saveState(state);
 		return fmi2OK;
 	});
 }
 
 fmi2Status fmi2SetFMUstate(fmi2Component c, fmi2FMUstate FMUstate) {
 	return call(c, [=](Instance & inst) {
-		if (FMUstate == nullptr)
-			return fmi2Error;
-		return inst.restoreState(*static_cast<const Instance::State *>(FMUstate));
+		const Instance::State * state = stateOf(inst, FMUstate, "fmi2SetFMUstate");
+		return state != nullptr ? inst.restoreState(*state) : fmi2Error;
 	});
 }
 
 fmi2Status fmi2FreeFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
-	if (instanceOf(c) == nullptr || FMUstate == nullptr)
-		return fmi2Error;
-	delete static_cast<Instance::State *>(*FMUstate);
-	*FMUstate = nullptr;
-	return fmi2OK;
+	return call(c, [=](Instance & inst) {
+		if (FMUstate == nullptr)
+			return inst.nullArgument("fmi2FreeFMUstate");
+		if (*FMUstate == nullptr)
+			return fmi2OK; // nothing to free
+		Instance::State * state = stateOf(inst, *FMUstate, "fmi2FreeFMUstate");
+		if (state == nullptr)
+			return fmi2Error;
+		inst.freeState(state);
+		*FMUstate = nullptr;
+		return fmi2OK;
+	});
 }
 
 fmi2Status fmi2SerializedFMUstateSize(fmi2Component c, fmi2FMUstate FMUstate, size_t * size) {
 	return call(c, [=](Instance & inst) {
-		if (FMUstate == nullptr || size == nullptr)
+		if (size == nullptr)
+			return inst.nullArgument("fmi2SerializedFMUstateSize");
+		const Instance::State * state = stateOf(inst, FMUstate, "fmi2SerializedFMUstateSize");
+		if (state == nullptr)
 			return fmi2Error;
-		*size = inst.serialize(*static_cast<const Instance::State *>(FMUstate)).size();
+		*size = inst.serialize(*state).size();
 		return fmi2OK;
 	});
 }
 
 fmi2Status fmi2SerializeFMUstate(fmi2Component c, fmi2FMUstate FMUstate, fmi2Byte serializedState[], size_t size) {
 	return call(c, [=](Instance & inst) {
-		if (FMUstate == nullptr || serializedState == nullptr)
+		if (serializedState == nullptr)
+			return inst.nullArgument("fmi2SerializeFMUstate");
+		const Instance::State * state = stateOf(inst, FMUstate, "fmi2SerializeFMUstate");
+		if (state == nullptr)
 			return fmi2Error;
-		const std::vector<char> bytes = inst.serialize(*static_cast<const Instance::State *>(FMUstate));
+		const std::vector<char> bytes = inst.serialize(*state);
 		if (size < bytes.size()) {
 			inst.log(fmi2Error, "logStatusError", "The buffer for the serialized FMU state is too small.");
 			return fmi2Error;
@@ -200,11 +245,14 @@ fmi2Status fmi2SerializeFMUstate(fmi2Component c, fmi2FMUstate FMUstate, fmi2Byt
 fmi2Status fmi2DeSerializeFMUstate(fmi2Component c, const fmi2Byte serializedState[], size_t size, fmi2FMUstate * FMUstate) {
 	return call(c, [=](Instance & inst) {
 		if (FMUstate == nullptr)
-			return fmi2Error;
+			return inst.nullArgument("fmi2DeSerializeFMUstate");
 		Instance::State * state = inst.deserialize(serializedState, size);
 		if (state == nullptr)
 			return fmi2Error;
-		delete static_cast<Instance::State *>(*FMUstate);
+		// the handle passed in is output only: it may be uninitialised, and is freed only when it
+		// is a state of this instance
+		if (inst.ownsState(static_cast<Instance::State *>(*FMUstate)))
+			inst.freeState(static_cast<Instance::State *>(*FMUstate));
 		*FMUstate = state;
 		return fmi2OK;
 	});
@@ -219,33 +267,35 @@ fmi2Status fmi2GetDirectionalDerivative(fmi2Component c, const fmi2ValueReferenc
 // model exchange
 
 fmi2Status fmi2EnterEventMode(fmi2Component c) {
-	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+	return callME("fmi2EnterEventMode", c, [](Instance &) { return fmi2OK; });
 }
 
 fmi2Status fmi2NewDiscreteStates(fmi2Component c, fmi2EventInfo * eventInfo) {
-	return call(c, [=](Instance & inst) { return eventInfo != nullptr ? inst.newDiscreteStates(eventInfo) : fmi2Error; });
+	return callME("fmi2NewDiscreteStates", c, [=](Instance & inst) { return inst.newDiscreteStates(eventInfo); });
 }
 
 fmi2Status fmi2EnterContinuousTimeMode(fmi2Component c) {
-	return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+	return callME("fmi2EnterContinuousTimeMode", c, [](Instance &) { return fmi2OK; });
 }
 
 fmi2Status fmi2CompletedIntegratorStep(fmi2Component c, fmi2Boolean, fmi2Boolean * enterEventMode,
 									   fmi2Boolean * terminateSimulation)
 {
-	return call(c, [=](Instance & inst) { return inst.completedIntegratorStep(enterEventMode, terminateSimulation); });
+	return callME("fmi2CompletedIntegratorStep", c, [=](Instance & inst) {
+		return inst.completedIntegratorStep(enterEventMode, terminateSimulation);
+	});
 }
 
 fmi2Status fmi2SetTime(fmi2Component c, fmi2Real time) {
-	return call(c, [=](Instance & inst) { return inst.setTime(time); });
+	return callME("fmi2SetTime", c, [=](Instance & inst) { return inst.setTime(time); });
 }
 
 fmi2Status fmi2SetContinuousStates(fmi2Component c, const fmi2Real x[], size_t nx) {
-	return call(c, [=](Instance & inst) { return x != nullptr ? inst.setContinuousStates(x, nx) : fmi2Error; });
+	return callME("fmi2SetContinuousStates", c, [=](Instance & inst) { return inst.setContinuousStates(x, nx); });
 }
 
 fmi2Status fmi2GetDerivatives(fmi2Component c, fmi2Real derivatives[], size_t nx) {
-	return call(c, [=](Instance & inst) { return derivatives != nullptr ? inst.getDerivatives(derivatives, nx) : fmi2Error; });
+	return callME("fmi2GetDerivatives", c, [=](Instance & inst) { return inst.getDerivatives(derivatives, nx); });
 }
 
 fmi2Status fmi2GetEventIndicators(fmi2Component c, fmi2Real[], size_t ni) {
@@ -253,12 +303,12 @@ fmi2Status fmi2GetEventIndicators(fmi2Component c, fmi2Real[], size_t ni) {
 }
 
 fmi2Status fmi2GetContinuousStates(fmi2Component c, fmi2Real x[], size_t nx) {
-	return call(c, [=](Instance & inst) { return x != nullptr ? inst.getContinuousStates(x, nx) : fmi2Error; });
+	return callME("fmi2GetContinuousStates", c, [=](Instance & inst) { return inst.getContinuousStates(x, nx); });
 }
 
 fmi2Status fmi2GetNominalsOfContinuousStates(fmi2Component c, fmi2Real x_nominal[], size_t nx) {
-	return call(c, [=](Instance & inst) {
-		return x_nominal != nullptr ? inst.getNominalsOfContinuousStates(x_nominal, nx) : fmi2Error;
+	return callME("fmi2GetNominalsOfContinuousStates", c, [=](Instance & inst) {
+		return inst.getNominalsOfContinuousStates(x_nominal, nx);
 	});
 }
 
@@ -279,7 +329,9 @@ fmi2Status fmi2GetRealOutputDerivatives(fmi2Component c, const fmi2ValueReferenc
 fmi2Status fmi2DoStep(fmi2Component c, fmi2Real currentCommunicationPoint, fmi2Real communicationStepSize,
 					  fmi2Boolean)
 {
-	return call(c, [=](Instance & inst) { return inst.doStep(currentCommunicationPoint, communicationStepSize); });
+	return callFor(fmi2CoSimulation, "fmi2DoStep", c, [=](Instance & inst) {
+		return inst.doStep(currentCommunicationPoint, communicationStepSize);
+	});
 }
 
 fmi2Status fmi2CancelStep(fmi2Component c) {
@@ -287,9 +339,9 @@ fmi2Status fmi2CancelStep(fmi2Component c) {
 }
 
 fmi2Status fmi2GetStatus(fmi2Component c, const fmi2StatusKind, fmi2Status * value) {
-	return call(c, [=](Instance &) {
+	return call(c, [=](Instance & inst) {
 		if (value == nullptr)
-			return fmi2Error;
+			return inst.nullArgument("fmi2GetStatus");
 		*value = fmi2OK; // steps run synchronously: never pending
 		return fmi2OK;
 	});
