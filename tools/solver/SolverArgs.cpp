@@ -17,6 +17,15 @@ std::string unquoted(const std::string & value) {
 	return ZUL::trimmed(value, "\"");
 }
 
+/*! The unquoted value of an option that names a file or directory. A value of nothing but
+	quotation marks names none: refused here, before a whole simulation runs for nothing. */
+std::string pathValue(const SolverArgs & args, const std::string & longName) {
+	std::string value = unquoted(args.option(longName));
+	if (value.empty())
+		throw ZUL::Exception(ZUL::ArgString("The option '--%1' needs a path.").arg(longName), "[SolverArgs::parse]");
+	return value;
+}
+
 /*! Text after the last '.' of the path's file name, empty when the file name has none. */
 std::string extensionOf(const ZUL::Path & p) {
 	std::string fname = p.filename().str();
@@ -72,20 +81,20 @@ void SolverArgs::parse(int argc, const char * const argv[]) {
 	}
 
 	if (hasOption("KVX-output-file"))
-		m_aggregatedOutputFile = unquoted(option("KVX-output-file"));
+		m_aggregatedOutputFile = pathValue(*this, "KVX-output-file");
 
 	if (hasOption("fmu-export")) {
-		m_fmuExportFile = unquoted(option("fmu-export"));
+		m_fmuExportFile = pathValue(*this, "fmu-export");
 		if (extensionOf(m_fmuExportFile) != "fmu")
 			m_fmuExportFile.addExtension("fmu");
 	}
 
 	m_fmuResultRootDir = m_inputProjectFile.withoutExtension().str() + "_fmu";
 	if (hasOption("fmu-result-root"))
-		m_fmuResultRootDir = unquoted(option("fmu-result-root"));
+		m_fmuResultRootDir = pathValue(*this, "fmu-result-root");
 
 	if (hasOption("modelica-export"))
-		m_modelicaExportTarget = unquoted(option("modelica-export"));
+		m_modelicaExportTarget = pathValue(*this, "modelica-export");
 
 	ZUL::convertANSIToUTF8(m_installDir);
 	ZUL::convertANSIToUTF8(m_inputProjectFile);

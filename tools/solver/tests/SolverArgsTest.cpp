@@ -102,6 +102,21 @@ TEST(SolverArgs, ExportAndOutputValuesLoseQuotes) {
 }
 
 
+TEST(SolverArgs, PathValueOfOnlyQuotesIsRefused) {
+	for (const char * option : { "--KVX-output-file", "--fmu-export", "--fmu-result-root", "--modelica-export" })
+		for (const char * value : { "\"\"", "\"" }) {
+			SolverArgs args;
+			try {
+				parseArgs(args, { "WendoraSolver", "/p/a.rmxml", std::string(option) + "=" + value });
+				ADD_FAILURE() << option << "=" << value << " accepted";
+			}
+			catch (ZUL::Exception & ex) {
+				EXPECT_EQ(ex.what(), "The option '" + std::string(option) + "' needs a path.");
+			}
+		}
+}
+
+
 TEST(SolverArgs, ShortNameQueries) {
 	SolverArgs args;
 	parseArgs(args, { "WendoraSolver", "/p/a.rmxml", "-v" });
