@@ -153,7 +153,11 @@ fmi2Status Instance::nullArgument(const char * function) const {
 }
 
 
-bool Instance::checkStateCount(size_t nx, const char * function) const {
+bool Instance::checkStateArray(const void * x, size_t nx, const char * function) const {
+	if (x == nullptr) {
+		nullArgument(function);
+		return false;
+	}
 	if (nx == m_y.size())
 		return true;
 	refuse(ZUL::ArgString("%1: the FMU has %2 states, not %3.").arg(function).arg(m_y.size()).arg(nx).str());
@@ -393,9 +397,7 @@ fmi2Status Instance::setTime(double t) {
 
 
 fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
-	if (x == nullptr)
-		return nullArgument("fmi2SetContinuousStates");
-	if (!checkStateCount(nx, "fmi2SetContinuousStates"))
+	if (!checkStateArray(x, nx, "fmi2SetContinuousStates"))
 		return fmi2Error;
 	for (size_t i = 0; i < nx; ++i)
 		if (!std::isfinite(x[i])) {
@@ -409,9 +411,7 @@ fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
 
 
 fmi2Status Instance::getContinuousStates(fmi2Real x[], size_t nx) const {
-	if (x == nullptr)
-		return nullArgument("fmi2GetContinuousStates");
-	if (!checkStateCount(nx, "fmi2GetContinuousStates"))
+	if (!checkStateArray(x, nx, "fmi2GetContinuousStates"))
 		return fmi2Error;
 	std::copy(m_y.begin(), m_y.end(), x);
 	return fmi2OK;
@@ -419,9 +419,7 @@ fmi2Status Instance::getContinuousStates(fmi2Real x[], size_t nx) const {
 
 
 fmi2Status Instance::getDerivatives(fmi2Real dx[], size_t nx) {
-	if (dx == nullptr)
-		return nullArgument("fmi2GetDerivatives");
-	if (!checkStateCount(nx, "fmi2GetDerivatives"))
+	if (!checkStateArray(dx, nx, "fmi2GetDerivatives"))
 		return fmi2Error;
 	if (!evaluate())
 		return fmi2Error;
@@ -431,9 +429,7 @@ fmi2Status Instance::getDerivatives(fmi2Real dx[], size_t nx) {
 
 
 fmi2Status Instance::getNominalsOfContinuousStates(fmi2Real nominals[], size_t nx) const {
-	if (nominals == nullptr)
-		return nullArgument("fmi2GetNominalsOfContinuousStates");
-	if (!checkStateCount(nx, "fmi2GetNominalsOfContinuousStates"))
+	if (!checkStateArray(nominals, nx, "fmi2GetNominalsOfContinuousStates"))
 		return fmi2Error;
 	for (size_t i = 0; i < nx; ++i)
 		nominals[i] = 1;
@@ -504,6 +500,19 @@ fmi2Status Instance::doStep(double currentCommunicationPoint, double communicati
 }
 
 
+std::size_t Instance::modelDataSize() const {
+	return (m_model->serializationSize() + 7)/8;
+}
+
+
+std::vector<double> Instance::modelImage() const {
+	std::vector<double> image(modelDataSize(), 0.0);
+	void * p = image.data();
+	m_model->serialize(p);
+	return image;
+}
+
+
 Instance::State * Instance::newState() {
 	std::unique_ptr<State> state(new State);
 	m_states.insert(state.get());
@@ -525,16 +534,13 @@ Instance::State * Instance::saveState(State * state) {
 	std::memcpy(state->m_inputs, m_inputs, sizeof(m_inputs));
 	state->m_recordCount = (double)m_records.size();
 	state->m_nextRecordTime = m_nextRecordTime;
-	const std::size_t bytes = m_model->serializationSize();
-	state->m_modelData.assign((bytes + 7)/8, 0.0);
-	void * p = state->m_modelData.data();
-	m_model->serialize(p);
+	state->m_modelData = modelImage();
 	return state;
 }
 
 
 fmi2Status Instance::restoreState(const State & state) {
-	if (state.m_y.size() != m_y.size() || state.m_modelData.size() != (m_model->serializationSize() + 7)/8) {
+	if (state.m_y.size() != m_y.size() || state.m_modelData.size() != modelDataSize()) {
 		log(fmi2Error, "logStatusError", "The FMU state belongs to another model.");
 		return fmi2Error;
 	}
@@ -590,7 +596,7 @@ Instance::State * Instance::deserialize(const char * data, size_t size) {
 		std::memcpy(&m, data + sizeof(STATE_MAGIC) + sizeof(version) + sizeof(n), sizeof(m));
 	}
 	if (data == nullptr || size < header || std::memcmp(data, STATE_MAGIC, sizeof(STATE_MAGIC)) != 0
-		|| version != STATE_VERSION || n != m_y.size() || m != (m_model->serializationSize() + 7)/8
+		|| version != STATE_VERSION || n != m_y.size() || m != modelDataSize()
 		|| size != header + (1 + n + 3 + 2 + m)*sizeof(double))
 	{
 		log(fmi2Error, "logStatusError", "The serialized FMU state does not belong to this FMU.");
@@ -630,12 +636,8 @@ bool Instance::plausible(const State & state) const {
 	if (!(count >= 0) || count > 9e15 || count != std::floor(count) || std::fmod(count, 3) != 0)
 		return false;
 	// the model's image starts with the number of its outputs, the same in every state of one model
-	if (state.m_modelData.empty() || m_model->serializationSize() < sizeof(double))
-		return true;
-	std::vector<double> own((m_model->serializationSize() + 7)/8, 0.0);
-	void * p = own.data();
-	m_model->serialize(p);
-	return state.m_modelData[0] == own[0];
+	const std::vector<double> own = modelImage();
+	return own.empty() || state.m_modelData[0] == own[0];
 }
 
 } // namespace FMI2

@@ -145,8 +145,12 @@ private:
 	void applyInputs();
 	/*! Sends every message of the exception, oldest first, as an error. */
 	void logException(const ZUL::Exception & ex) const;
-	/*! True when nx equals the number of states, else false after logging. */
-	bool checkStateCount(size_t nx, const char * function) const;
+	/*! True for an array of the states' size, else false after logging. */
+	bool checkStateArray(const void * x, size_t nx, const char * function) const;
+	/*! Number of doubles that hold the model's serialisation. */
+	std::size_t modelDataSize() const;
+	/*! The model's serialisation (its run data), rounded up to doubles. */
+	std::vector<double> modelImage() const;
 	/*! True in the given phase, else false after logging that the call is out of turn. */
 	bool inPhase(Phase phase, const char * function) const;
 	/*! False for a deserialised state with values that no saved state can have. */
