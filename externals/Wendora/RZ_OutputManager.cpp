@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
+#include <sstream>
+
+#include <QSaveFile>
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
-#include "ZUL_FileStreams.h"
-#include "ZUL_Path.h"
 
 namespace RZ {
 
@@ -44,6 +44,18 @@ const FlowCaption ROOM_FLOW_CAPTIONS[OutputManager::NUM_RFK] = {
 };
 
 const double EN15251_BANDS[3] = {2, 3, 4};
+
+/*! Writes a result file in one piece: the text goes to a temporary file beside the target, which
+	replaces the target only when complete. A failed write (full disk, no permission) leaves the
+	results of the previous run as they were, never a cut-off table that looks complete.
+*/
+void saveText(const QString & fileName, const std::string & text, const char * funcID) {
+	QSaveFile f(fileName);
+	if (!f.open(QIODevice::WriteOnly))
+		throw ZUL::Exception(ZUL::ArgString("Cannot write output file '%1'.").arg(fileName.toStdString()), funcID);
+	if (f.write(text.data(), (qint64)text.size()) != (qint64)text.size() || !f.commit())
+		throw ZUL::Exception(ZUL::ArgString("Error writing output file '%1'.").arg(fileName.toStdString()), funcID);
+}
 
 } // namespace
 
@@ -135,7 +147,9 @@ void OutputManager::updateAggregatedOutputs() {
 		bool occupied = i < m_occupancy.size() && m_occupancy[i] > 0;
 		if (occupied)
 			++m_occupiedHours;
-		size_t hourOfYear = (size_t)std::floor(m_timePoints[i]*24 - 1 + 1e-6) % 8760;
+		// a time point outside the year (or NaN) must not index past the usage flags
+		const double hour = std::floor(m_timePoints[i]*24 - 1 + 1e-6);
+		const size_t hourOfYear = (hour >= 0 && hour < 1e15) ? (size_t)hour % 8760 : 0;
 		if (m_usageHours[hourOfYear]) {
 			m_overtemperatureDegreeHours += std::max(0.0, theta - m_referenceTemperature);
 			m_overtemperatureDegreeHours2K += std::max(0.0, theta - m_referenceTemperature - 2);
@@ -162,11 +176,7 @@ void OutputManager::updateAggregatedOutputs() {
 void OutputManager::writeTable(const QString & path, const std::vector<std::string> & captions,
 							   const std::vector<const std::vector<double> *> & columns) const
 {
-	const char * const FUNC_ID = "[OutputManager::writeOutputFiles]";
-	std::ofstream out;
-	ZUL::Path p(path.toStdString());
-	if (!ZUL::open_ofstream(out, p))
-		throw ZUL::Exception(ZUL::ArgString("Cannot write output file '%1'.").arg(p), FUNC_ID);
+	std::ostringstream out;
 	out << "Time [d]";
 	for (const std::string & c : captions)
 		out << '\t' << c;
@@ -178,9 +188,7 @@ void OutputManager::writeTable(const QString & path, const std::vector<std::stri
 			out << '\t' << (i < col->size() ? (*col)[i] : 0.0);
 		out << '\n';
 	}
-	out.flush();
-	if (!out)
-		throw ZUL::Exception(ZUL::ArgString("Error writing output file '%1'.").arg(p), FUNC_ID);
+	saveText(path, out.str(), "[OutputManager::writeOutputFiles]");
 }
 
 
@@ -228,10 +236,7 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 		throw ZUL::Exception(ex, ZUL::ArgString("Error writing result files into '%1'.").arg(dir.toStdString()), FUNC_ID);
 	}
 
-	ZUL::Path summary((dir + "/summary.txt").toStdString());
-	std::ofstream out;
-	if (!ZUL::open_ofstream(out, summary))
-		throw ZUL::Exception(ZUL::ArgString("Cannot write output file '%1'.").arg(summary), FUNC_ID);
+	std::ostringstream out;
 	out << std::fixed << std::setprecision(1);
 	out << "Reference operative temperature [C]:\t" << m_referenceTemperature << '\n';
 	out << "Over-temperature degree hours [Kh/a]:\t" << m_overtemperatureDegreeHours << '\n';
@@ -252,18 +257,12 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 		out << "Heating energy [kWh]:\t" << (m_roomEnergies[Heating][last] - m_roomEnergies[Heating][0])/3.6e6 << '\n';
 		out << "Cooling energy [kWh]:\t" << (m_roomEnergies[Cooling][last] - m_roomEnergies[Cooling][0])/3.6e6 << '\n';
 	}
-	out.flush();
-	if (!out)
-		throw ZUL::Exception(ZUL::ArgString("Error writing output file '%1'.").arg(summary), FUNC_ID);
+	saveText(dir + "/summary.txt", out.str(), FUNC_ID);
 }
 
 
 void OutputManager::writeKVXOutputs(const QString & file) const {
-	const char * const FUNC_ID = "[OutputManager::writeKVXOutputs]";
-	ZUL::Path p(file.toStdString());
-	std::ofstream out;
-	if (!ZUL::open_ofstream(out, p))
-		throw ZUL::Exception(ZUL::ArgString("Cannot write output file '%1'.").arg(p), FUNC_ID);
+	std::ostringstream out;
 	out << "Overtemperature degree hours [Kh]\tOvertemperature degree hours +2K [Kh]\t"
 		   "Overtemperature degree hours +4K [Kh]\tOvertemperature hours [h]\tMax operative temperature [C]\t"
 		   "Occupied hours [h]\tEN15251 cat I failed hours [h]\tEN15251 cat II failed hours [h]\t"
@@ -279,9 +278,7 @@ void OutputManager::writeKVXOutputs(const QString & file) const {
 	for (unsigned int k = 0; k < 3; ++k)
 		out << '\t' << m_en15251FailedOccupiedHours[k];
 	out << '\t' << (m_verificationFulfilled ? 1 : 0) << '\n';
-	out.flush();
-	if (!out)
-		throw ZUL::Exception(ZUL::ArgString("Error writing output file '%1'.").arg(p), FUNC_ID);
+	saveText(file, out.str(), "[OutputManager::writeKVXOutputs]");
 }
 
 } // namespace RZ
