@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <iomanip>
+#include <iostream>
 #include <ostream>
+
+#include "ZUL_ArgString.h"
 
 #include "ZUL_Exception.h"
 #include "ZUL_MessageHandler.h"
@@ -67,6 +70,28 @@ void writeOutputs(const FmuLibrary & fmu, fmi2Component c, double t, std::ostrea
 	file << std::setw(8) << std::setprecision(2) << hours
 		 << std::setw(10) << y[0] - CELSIUS_OFFSET
 		 << std::setw(10) << y[1] - CELSIUS_OFFSET << std::endl;
+}
+
+
+bool openOutputFile(std::ofstream & out, const char * fileName) {
+	out.open(fileName, std::ios_base::out | std::ios_base::trunc);
+	if (!out) {
+		ZUL::sendMessage(ZUL::ArgString("Cannot create output file '%1'.").arg(fileName), ZUL::Error, "[main]", -1);
+		return false;
+	}
+	out << std::fixed;
+	std::cout << std::fixed;
+	return true;
+}
+
+
+int closeOutputFile(std::ofstream & out, const char * fileName) {
+	out.close();
+	if (!out) {
+		ZUL::sendMessage(ZUL::ArgString("Error writing output file '%1'.").arg(fileName), ZUL::Error, "[main]", -1);
+		return 1;
+	}
+	return 0;
 }
 
 

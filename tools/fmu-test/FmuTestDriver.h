@@ -2,6 +2,7 @@
 #ifndef FmuTestDriverH
 #define FmuTestDriverH
 
+#include <fstream>
 #include <iosfwd>
 
 #include "FmuLibrary.h"
@@ -20,6 +21,14 @@ int startInstance(const FmuLibrary & fmu, fmi2Type type, const char * resultDir,
 
 /*! Reads both outputs and writes the file line and the console line for time t in s. */
 void writeOutputs(const FmuLibrary & fmu, fmi2Component c, double t, std::ostream & file, std::ostream & console);
+
+/*! Opens a driver's output file in the working directory, truncated, fixed notation for it and
+	the console. False after an error message when it cannot be created. */
+bool openOutputFile(std::ofstream & out, const char * fileName);
+
+/*! Closes the output file: 0 when every line reached it, else 1 after an error message (a
+	driver whose file lost lines has not done its job). */
+int closeOutputFile(std::ofstream & out, const char * fileName);
 
 /*! Runs a driver body: loads the FMU binary, reports load errors, returns the exit code. */
 int runDriver(int (*body)(const FmuLibrary & fmu));

@@ -30,9 +30,12 @@ int simulate(const FmuLibrary & fmu) {
 		return res;
 	fmu.exitInitializationMode(c);
 
-	std::ofstream out("OutputValues_CS.txt", std::ios_base::trunc);
-	out << std::fixed;
-	std::cout << std::fixed;
+	const char * const OUTPUT_FILE = "OutputValues_CS.txt";
+	std::ofstream out;
+	if (!FmuTestDriver::openOutputFile(out, OUTPUT_FILE)) {
+		fmu.freeInstance(c);
+		return 1;
+	}
 
 	const fmi2ValueReference inputRef = FmuTestSetup::VR_TEST_INPUT;
 	fmi2FMUstate state = nullptr;
@@ -53,7 +56,7 @@ int simulate(const FmuLibrary & fmu) {
 
 	fmu.freeFMUstate(c, &state);
 	fmu.freeInstance(c);
-	return 0;
+	return FmuTestDriver::closeOutputFile(out, OUTPUT_FILE);
 }
 
 } // namespace

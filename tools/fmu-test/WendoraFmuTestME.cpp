@@ -33,9 +33,12 @@ int simulate(const FmuLibrary & fmu) {
 	fmu.getDerivatives(c, dx.data(), n);
 	fmu.exitInitializationMode(c);
 
-	std::ofstream out("OutputValues_ME.txt", std::ios_base::trunc);
-	out << std::fixed;
-	std::cout << std::fixed;
+	const char * const OUTPUT_FILE = "OutputValues_ME.txt";
+	std::ofstream out;
+	if (!FmuTestDriver::openOutputFile(out, OUTPUT_FILE)) {
+		fmu.freeInstance(c);
+		return 1;
+	}
 
 	const fmi2ValueReference inputRef = FmuTestSetup::VR_TEST_INPUT;
 	for (long k = 0; k < static_cast<long>(FmuTestSetup::SIMULATED_SPAN); ++k) {
@@ -57,7 +60,7 @@ int simulate(const FmuLibrary & fmu) {
 	}
 
 	fmu.freeInstance(c);
-	return 0;
+	return FmuTestDriver::closeOutputFile(out, OUTPUT_FILE);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,10 +31,13 @@ struct DriverRun {
 	bool			m_hasOutputFile = false;
 };
 
-/*! Runs a driver in a fresh working directory and reads its output file. */
-DriverRun runDriver(const char * exe, const char * outputFile) {
+/*! Runs a driver in a fresh working directory and reads its output file; with blockOutput a
+	directory of the output file's name stands where the file belongs. */
+DriverRun runDriver(const char * exe, const char * outputFile, bool blockOutput = false) {
 	DriverRun run;
 	QTemporaryDir dir;
+	if (blockOutput)
+		QDir(dir.path()).mkdir(QLatin1String(outputFile));
 	QProcess p;
 	p.setWorkingDirectory(dir.path());
 	p.setProcessChannelMode(QProcess::MergedChannels);
@@ -188,6 +192,15 @@ TEST(FmuDrivers, ForeignGuidEndsWithInstantiationError) {
 		EXPECT_TRUE(run.m_console.contains(QLatin1String("Error instantiating model."))) << run.m_console.toStdString();
 		EXPECT_TRUE(run.m_console.contains(QLatin1String("does not match"))) << run.m_console.toStdString();
 		EXPECT_FALSE(run.m_hasOutputFile);
+	}
+}
+
+
+TEST(FmuDrivers, OutputFileThatCannotBeCreatedIsAFailure) {
+	for (const char * exe : { FMU_TEST_ME_EXE, FMU_TEST_CS_EXE }) {
+		const DriverRun run = runDriver(exe, exe == std::string(FMU_TEST_ME_EXE) ? "OutputValues_ME.txt" : "OutputValues_CS.txt", true);
+		EXPECT_EQ(run.m_exitCode, 1) << exe;
+		EXPECT_TRUE(run.m_console.contains(QLatin1String("Cannot create output file"))) << run.m_console.toStdString();
 	}
 }
 
