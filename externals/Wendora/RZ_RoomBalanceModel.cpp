@@ -45,17 +45,20 @@ unsigned int RoomBalanceModel::hourOfYear(double t) {
 }
 
 
-double RoomBalanceModel::interpolateHourly(const std::vector<double> & series, double t) {
-	if (series.size() == 1)
-		return series[0];
+RoomBalanceModel::HourlyPosition::HourlyPosition(double t) {
 	double h = t/3600;
 	double fl = std::floor(h);
-	double alpha = h - fl;
+	m_alpha = h - fl;
 	long long k = (long long)fl % (long long)HOURS;
 	if (k < 0)
 		k += HOURS;
-	unsigned int k2 = (unsigned int)((k + 1) % HOURS);
-	return (1 - alpha)*series[(size_t)k] + alpha*series[k2];
+	m_k = (std::size_t)k;
+	m_k2 = (m_k + 1) % HOURS;
+}
+
+
+double RoomBalanceModel::interpolateHourly(const std::vector<double> & series, double t) {
+	return HourlyPosition(t)(series);
 }
 
 
@@ -124,6 +127,18 @@ void RoomBalanceModel::setup(const Parameters & p) {
 		}
 	}
 	m_n = idx;
+	m_cellConductances.assign(nc, std::vector<double>());
+	m_inverseCapacities.assign(nc, std::vector<double>());
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		const WallGrid & g = comp.m_grid;
+		if (g.cellCount() == 0)
+			continue;
+		for (unsigned int i = 0; i <= g.cellCount(); ++i)
+			m_cellConductances[c].push_back(1/(g.m_resistances[i] + (i == 0 ? comp.m_rse : 0)));
+		for (double C : g.m_capacities)
+			m_inverseCapacities[c].push_back(1/C);
+	}
 
 	// band half-width from the couplings that matter for the Newton iteration
 	unsigned int bw = offset - 1;
@@ -201,8 +216,8 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	const unsigned int nc = (unsigned int)p.m_components.size();
 	const double Ta = y[0];
 	// the hourly climate values are means of their hour: value h belongs to the middle of hour h
-	const double tc = t - CLIMATE_VALUE_OFFSET;
-	const double Te = interpolateHourly(p.m_outdoorTemperature, tc);
+	const HourlyPosition climate(t - CLIMATE_VALUE_OFFSET);
+	const double Te = climate(p.m_outdoorTemperature);
 	m_airTemperature = Ta;
 	m_outdoorTemperature = Te;
 	std::fill(m_flows, m_flows + NUM_F, 0.0);
@@ -211,7 +226,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	double Qsol = 0;
 	for (unsigned int c = 0; c < nc; ++c)
 		if (p.m_components[c].m_hasWindow)
-			Qsol += interpolateHourly(p.m_components[c].m_windowSolar, tc);
+			Qsol += climate(p.m_components[c].m_windowSolar);
 	const double Qeq = in.m_equipment[hour];
 	const double Qocc = in.m_occupancyHeat[hour];
 	double Qrad = (1 - p.m_convectiveFractionSolar)*Qsol + (1 - p.m_convectiveFractionInternal)*(Qeq + Qocc);
@@ -232,9 +247,9 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		const Component & comp = p.m_components[c];
 		Rext[c] = comp.m_rse;
 		switch (comp.m_boundary) {
-			case BK_Outside : Teq[c] = Te + comp.m_rse*interpolateHourly(comp.m_outsideRadiation, tc); break;
+			case BK_Outside : Teq[c] = Te + comp.m_rse*climate(comp.m_outsideRadiation); break;
 			case BK_Inside : Teq[c] = Ta; break;
-			default : Teq[c] = interpolateHourly(comp.m_oppositeTemperature, tc); break;
+			default : Teq[c] = climate(comp.m_oppositeTemperature); break;
 		}
 		unsigned int cc = comp.m_grid.cellCount();
 		m_backTemperature[c] = cc > 0 ? y[m_cellIndex[c][cc-1]] : Teq[c];
@@ -261,17 +276,19 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		unsigned int cc = g.cellCount();
 		double fluxOut; // into the construction at its outer side, W/m2
 		if (cc > 0) {
-			const double T0 = y[m_cellIndex[c][0]];
-			fluxOut = (Teq[c] - T0)/(Rext[c] + g.m_resistances[0]);
+			// cell i: C_i dT_i/dt = q_i - q_i+1, q_i = (T_i-1 - T_i)/R_i [W/m2]; q_0 from T_eq through rse + R_0
+			const unsigned int * idx = m_cellIndex[c].data();
+			const double * G = m_cellConductances[c].data();
+			const double * invC = m_inverseCapacities[c].data();
+			fluxOut = (Teq[c] - y[idx[0]])*G[0];
 			double fin = fluxOut;
 			double meanT = 0, width = 0;
 			for (unsigned int i = 0; i < cc; ++i) {
-				unsigned int k = m_cellIndex[c][i];
-				double Ti = y[k];
-				double fout = (i + 1 < cc) ? (Ti - y[m_cellIndex[c][i+1]])/g.m_resistances[i+1]
-										   : (Ti - Ts)/g.m_resistances[cc];
+				const unsigned int k = idx[i];
+				const double Ti = y[k];
+				const double fout = (i + 1 < cc) ? (Ti - y[idx[i+1]])*G[i+1] : (Ti - Ts)*G[cc];
 				if (ydot)
-					ydot[k] = (fin - fout)/g.m_capacities[i];
+					ydot[k] = (fin - fout)*invC[i];
 				fin = fout;
 				meanT += Ti*g.m_widths[i];
 				width += g.m_widths[i];
@@ -302,7 +319,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 			m_flows[F_WindowConduction] += qc;
 			double A = w.area();
 			r.m_windowConduction = A > 0 ? qc/A : 0;
-			r.m_windowSolar = A > 0 ? interpolateHourly(comp.m_windowSolar, tc)/A : 0;
+			r.m_windowSolar = A > 0 ? climate(comp.m_windowSolar)/A : 0;
 			r.m_windowSurfaceTemperature = w.insideSurfaceTemperature(Te, Ta);
 			sumAT += A*r.m_windowSurfaceTemperature;
 		}
@@ -355,7 +372,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	// moisture balance
 	if (p.m_moistureBalance) {
 		const double rho = y[1];
-		const double rhoE = interpolateHourly(p.m_outdoorVapourDensity, tc);
+		const double rhoE = climate(p.m_outdoorVapourDensity);
 		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, rho);
 		double Gnat = nAir*p.m_volume*(rhoE - rho);
 		double Gmech = p.m_mechanicalMoisture ? mechFlow*(rhoE - rho) : 0;
@@ -380,7 +397,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		m_flows[F_SurfaceVapour] = -p.m_volume*p.m_moistureBufferFactor*drho;
 	}
 	else if (!p.m_outdoorVapourDensity.empty()) {
-		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, interpolateHourly(p.m_outdoorVapourDensity, tc));
+		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, climate(p.m_outdoorVapourDensity));
 	}
 
 	if (ydot) {

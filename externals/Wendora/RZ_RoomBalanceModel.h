@@ -198,11 +198,28 @@ public:
 	/*! Linear interpolation of an hourly series (8760 values at h*3600 s), cyclic. */
 	static double interpolateHourly(const std::vector<double> & series, double t);
 
+	/*! Where t lies between the values of an hourly series: value k with weight 1 - alpha, value k2 with alpha.
+		One position serves all series of an evaluation. */
+	struct HourlyPosition {
+		explicit HourlyPosition(double t);
+		/*! The interpolated value of series (a single value: that value). */
+		double operator()(const std::vector<double> & series) const {
+			return series.size() == 1 ? series[0] : (1 - m_alpha)*series[m_k] + m_alpha*series[m_k2];
+		}
+		std::size_t	m_k;
+		std::size_t	m_k2;
+		double		m_alpha;
+	};
+
 private:
 	Parameters							m_p;
 	unsigned int						m_n = 0;
 	unsigned int						m_bandwidth = 0;
 	std::vector<std::vector<unsigned int> > m_cellIndex;
+	/*! Per component: 1/R of the cell interfaces (outside surface to cell 0 with rse, ..., last cell to the
+		inside surface) [W/m2K] and 1/C of the cells [m2K/J]: the cell balances multiply instead of divide. */
+	std::vector<std::vector<double> >	m_cellConductances;
+	std::vector<std::vector<double> >	m_inverseCapacities;
 	RadiantStarNode						m_star;
 	double								m_totalOpaqueArea = 0;
 	double								m_totalSurfaceArea = 0; ///< opaque + windows, for the mean radiant temperature
