@@ -104,6 +104,11 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 		throw ZUL::Exception(ZUL::ArgString("Integrator '%1' is not available for the room model (use 'CVODE').")
 							 .arg(integrator.toStdString()), FUNC_ID);
 	m_cvode.reset(new MERIDO::IntegratorSundialsCVODE);
+	// BDF orders 4 and 5 are unstable for oscillating modes near the imaginary axis: the loops of the
+	// dehumidification and cooling controls with the air moisture rang with steps of several minutes (the room
+	// air humidity jumped from 45 % to over 100 % and back within an hour); order 3 keeps them damped and, with
+	// the hourly stops, takes even fewer steps
+	m_cvode->maxOrder = 3;
 	if (!m_preconditioner.trimmed().isEmpty())
 		ZUL::sendMessage(ZUL::ArgString("Preconditioner '%1' ignored: the direct linear equation solvers need none.\n")
 						 .arg(m_preconditioner.toStdString()), ZUL::Warning, FUNC_ID, 1);

@@ -380,7 +380,9 @@ TEST_F(ExampleProject, VariantsWithMechanicalVentilationCoolingAndFixedTemperatu
 		EXPECT_LT(om.m_maxOperativeTemperature, 30);
 		if (room.m_enableMoistureBalance) {
 			EXPECT_LT(om.m_roomEnergies[OutputManager::CoolingDehumidification].back(), 0);
-			EXPECT_LT(*std::max_element(om.m_roomAirRelativeHumidity.begin(), om.m_roomAirRelativeHumidity.end()), 100);
+			// the dehumidification holds the 60 % set point within its 2 % band; an integrator order that lets
+			// the moisture control ring overshoots far beyond it
+			EXPECT_LT(*std::max_element(om.m_roomAirRelativeHumidity.begin(), om.m_roomAirRelativeHumidity.end()), 65);
 		}
 	}
 }
