@@ -132,7 +132,16 @@ void Instance::init(const std::string & guid, const std::string & resourceLocati
 void Instance::log(fmi2Status status, const char * category, const std::string & message) const {
 	if (!m_loggingOn && status != fmi2Error && status != fmi2Fatal)
 		return;
-	m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), status, category, message.c_str());
+	// the logger takes the message as a printf format: a '%' of a path, GUID or name the importer
+	// handed in must reach it as text, not as a directive that reads arguments never passed
+	std::string text;
+	text.reserve(message.size());
+	for (char c : message) {
+		text += c;
+		if (c == '%')
+			text += '%';
+	}
+	m_callbacks.logger(m_callbacks.componentEnvironment, m_name.c_str(), status, category, text.c_str());
 }
 
 

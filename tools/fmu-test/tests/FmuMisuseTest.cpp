@@ -1,6 +1,8 @@
 // FMI calls an importer gets wrong: null pointers, wrong sizes, non-finite numbers, calls out of
 // turn, foreign or damaged FMU states. Each must end with fmi2Error and a logged reason, never a crash.
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -202,4 +204,34 @@ TEST(FmuMisuse, DamagedSerializedStatesAreRefused) {
 	EXPECT_EQ(setState(c, restored), fmi2OK);
 	// a state outlives no instance: the two left are freed with it
 	fmu.free(c);
+}
+
+
+namespace {
+
+std::string g_formatted;
+
+/*! A logger as importers write it: the message is a printf format for the arguments after it. */
+void formattingLogger(fmi2ComponentEnvironment, fmi2String, fmi2Status, fmi2String, fmi2String message, ...) {
+	char buffer[1024];
+	va_list args;
+	va_start(args, message);
+	std::vsnprintf(buffer, sizeof(buffer), message, args);
+	va_end(args);
+	g_formatted += buffer;
+}
+
+} // namespace
+
+
+TEST(FmuMisuse, PercentSignsReachAFormattingLoggerAsText) {
+	Fmu fmu;
+	ASSERT_NE(fmu.m_handle, nullptr);
+	const fmi2CallbackFunctions callbacks = { formattingLogger, nullptr, nullptr, nullptr, nullptr };
+	g_formatted.clear();
+	// the wrong GUID is quoted in the message: its directives must not read arguments
+	fmi2Component c = fmu.fn<fmi2InstantiateTYPE>("fmi2Instantiate")("misuse", fmi2CoSimulation, "{%s%s%s%n}",
+		FmuTestSetup::RESOURCE_LOCATION, &callbacks, fmi2False, fmi2False);
+	EXPECT_EQ(c, nullptr);
+	EXPECT_NE(g_formatted.find("'{%s%s%s%n}'"), std::string::npos) << g_formatted;
 }
