@@ -65,12 +65,18 @@ void SolverArgs::parse(int argc, const char * const argv[]) {
 	if (m_args.size() < 2)
 		return;
 
-	m_installDir = ZUL::Path(m_args[0]).parentPath();
+	// a launcher may start the program with an empty name: the FMU binary is then looked for
+	// beside the running program alone
+	if (!m_args[0].empty())
+		m_installDir = ZUL::Path(m_args[0]).parentPath();
 
 	// the GUI and file managers may hand over a file URL; a URL with three slashes keeps one
 	std::string projectFile = m_args[1];
 	if (projectFile.size() >= 7 && projectFile.compare(0, 7, "file://") == 0)
 		projectFile = projectFile.substr(7);
+	// an empty project name names no file: the paths stay empty, and main reports the missing project
+	if (projectFile.empty())
+		return;
 	m_inputProjectFile = projectFile;
 
 	m_outputRootDir = m_inputProjectFile.withoutExtension();

@@ -50,6 +50,21 @@ TEST(SolverArgs, WithoutProjectAllPathsStayEmpty) {
 }
 
 
+TEST(SolverArgs, EmptyProgramOrProjectNameIsNoParseError) {
+	SolverArgs args;
+	parseArgs(args, { "", "/p/a.rmxml" });
+	EXPECT_FALSE(args.m_installDir.isValid());
+	EXPECT_EQ(args.m_outputRootDir.str(), "/p/a");
+
+	for (const char * project : { "", "file://" }) {
+		SolverArgs args2;
+		parseArgs(args2, { "WendoraSolver", project, "--fmu-export=x" });
+		EXPECT_FALSE(args2.m_inputProjectFile.isValid()) << project;
+		EXPECT_FALSE(args2.m_outputRootDir.isValid()) << project;
+	}
+}
+
+
 TEST(SolverArgs, FileUrlLosesExactlyItsPrefix) {
 	SolverArgs args;
 	parseArgs(args, { "WendoraSolver", "file:///p/a.rmxml" });
