@@ -150,7 +150,8 @@ void OutputManager::updateAggregatedOutputs() {
 		// a time point outside the year (or NaN) must not index past the usage flags
 		const double hour = std::floor(m_timePoints[i]*24 - 1 + 1e-6);
 		const size_t hourOfYear = (hour >= 0 && hour < 1e15) ? (size_t)hour % 8760 : 0;
-		if (m_usageHours[hourOfYear]) {
+		// hours without a flag (no setup) count, as setup() fills missing flags
+		if (hourOfYear >= m_usageHours.size() || m_usageHours[hourOfYear]) {
 			m_overtemperatureDegreeHours += std::max(0.0, theta - m_referenceTemperature);
 			m_overtemperatureDegreeHours2K += std::max(0.0, theta - m_referenceTemperature - 2);
 			m_overtemperatureDegreeHours4K += std::max(0.0, theta - m_referenceTemperature - 4);

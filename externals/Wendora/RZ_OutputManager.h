@@ -112,12 +112,16 @@ public:
 	std::vector<double>					m_occupancy;
 	std::vector<double>					m_roomAirRelativeHumidity;
 	std::vector<double>					m_roomAirChangeRate;
-	std::vector<std::vector<double> >	m_roomFlows;
-	std::vector<std::vector<double> >	m_roomEnergies;
+	// one (empty) series per kind from the start: a record that never saw a run is written and
+	// read like one of a run without time points
+	std::vector<std::vector<double> >	m_roomFlows = std::vector<std::vector<double> >(NUM_RFK);
+	std::vector<std::vector<double> >	m_roomEnergies = std::vector<std::vector<double> >(NUM_RFK);
 	uint32_t							m_constructionCount = 0;
-	std::vector<std::vector<std::vector<double> > >	m_constructionFlows;
+	std::vector<std::vector<std::vector<double> > >	m_constructionFlows =
+			std::vector<std::vector<std::vector<double> > >(NUM_CFK);
 	/*! [ConstructionTemperatureKind][c][i] in C. */
-	std::vector<std::vector<std::vector<double> > >	m_constructionTemperatures;
+	std::vector<std::vector<std::vector<double> > >	m_constructionTemperatures =
+			std::vector<std::vector<std::vector<double> > >(NUM_CTK);
 
 	uint32_t							m_occupiedHours = 0;
 	uint32_t							m_en15251FailedHours[3] = {0, 0, 0};

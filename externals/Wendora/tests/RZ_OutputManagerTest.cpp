@@ -91,6 +91,19 @@ TEST(OutputManager, DegreeHoursAndComfortByHand) {
 }
 
 
+TEST(OutputManager, RecordWithoutRunIsWrittenAsEmpty) {
+	// the views and the writers may see a manager before any run set it up
+	OutputManager om;
+	om.updateAggregatedOutputs();
+	QTemporaryDir dir;
+	om.writeOutputFiles(dir.path());
+	om.writeKVXOutputs(dir.path() + "/kvx.tsv");
+	const std::string base = dir.path().toStdString();
+	EXPECT_EQ(readLine(base + "/states.tsv", 0).size(), 4u + OutputManager::NUM_RFK);
+	EXPECT_EQ(readLine(base + "/wall_states.tsv", 0).size(), 1u);
+}
+
+
 TEST(OutputManager, ResultFileLayout) {
 	QTemporaryDir dir;
 	ASSERT_TRUE(dir.isValid());
