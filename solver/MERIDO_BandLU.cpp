@@ -77,11 +77,15 @@ sunindextype BandLU::eliminate(double ** cols, sunindextype n, sunindextype mu, 
 
 
 void BandLU::compress(double * const * cols, sunindextype n, sunindextype ml, sunindextype smu) {
+	// room for a full band; the arrays only grow (the column starts delimit what is in use)
 	m_diagonal.resize((std::size_t)n);
 	for (Columns * t : { &m_lower, &m_upper }) {
+		const std::size_t capacity = (std::size_t)(n*(t == &m_lower ? ml : smu));
 		t->m_start.resize((std::size_t)n + 1);
-		t->m_row.resize((std::size_t)(n*(t == &m_lower ? ml : smu)));
-		t->m_value.resize(t->m_row.size());
+		if (t->m_row.size() < capacity) {
+			t->m_row.resize(capacity);
+			t->m_value.resize(capacity);
+		}
 	}
 	sunindextype nl = 0, nu = 0;
 	for (sunindextype k = 0; k < n; ++k) {
@@ -102,10 +106,6 @@ void BandLU::compress(double * const * cols, sunindextype n, sunindextype ml, su
 	}
 	m_lower.m_start[n] = nl;
 	m_upper.m_start[n] = nu;
-	m_lower.m_row.resize((std::size_t)nl);
-	m_lower.m_value.resize((std::size_t)nl);
-	m_upper.m_row.resize((std::size_t)nu);
-	m_upper.m_value.resize((std::size_t)nu);
 }
 
 

@@ -37,10 +37,13 @@ public:
 	const std::vector<sunindextype> & pivots() const { return m_pivots; }
 
 	/*! Number of non-zero elements of L and U, diagonal included. */
-	std::size_t nonZeros() const { return m_lower.m_row.size() + m_upper.m_row.size() + m_diagonal.size(); }
+	std::size_t nonZeros() const {
+		return m_diagonal.empty() ? 0 : (std::size_t)(m_lower.m_start.back() + m_upper.m_start.back()) + m_diagonal.size();
+	}
 
 private:
-	/*! Non-zero elements of one triangle, column by column: column k holds m_row/m_value[m_start[k], m_start[k+1]). */
+	/*! Non-zero elements of one triangle, column by column: column k holds m_row/m_value[m_start[k], m_start[k+1])
+		(the arrays may be longer). */
 	struct Columns {
 		std::vector<sunindextype>	m_start;
 		std::vector<sunindextype>	m_row;
