@@ -54,6 +54,8 @@ public:
 
 	/*! Table "integrator_cvode_stats.tsv", owned, may be null. */
 	std::ostream		*m_statsFileStream = nullptr;
+	/*! Rows written to m_statsFileStream since its last flush. */
+	unsigned int		m_statsRowsUnflushed = 0;
 
 	/*! Counters: CVODE's figures plus the offsets. */
 	long				m_statNumSteps = 0;

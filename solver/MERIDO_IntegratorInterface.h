@@ -8,6 +8,10 @@
 
 namespace MERIDO {
 
+/*! Rows of a step statistics table written between two flushes (and the table is flushed at the end of the run):
+	a flush after every row costs a system call per output time. */
+const unsigned int STATISTICS_FLUSH_ROWS = 100;
+
 class ModelInterface;
 class LESInterface;
 class PrecondInterface;

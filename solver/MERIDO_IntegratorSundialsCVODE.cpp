@@ -1,6 +1,8 @@
 #include "MERIDO_IntegratorSundialsCVODE.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
@@ -440,21 +442,21 @@ void IntegratorSundialsCVODE::writeStepStatisticsHeader(const std::string & logD
 void IntegratorSundialsCVODE::writeStepStatistics() {
 	if (m_data == nullptr || m_data->m_statsFileStream == nullptr || m_data->m_statNumSteps == 0)
 		return;
-	std::ostream & out = *m_data->m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << m_data->m_t << "\t"
-		<< std::setprecision(0)
-		<< std::setw(10) << m_data->m_statNumSteps << "\t"
-		<< std::setw(10) << m_data->m_statNumRhsEvals << "\t"
-		<< std::setw(10) << m_data->m_statNumLinSetups << "\t"
-		<< std::setw(8) << m_data->m_statNumNIters << "\t"
-		<< std::setw(11) << m_data->m_statNumNCFails << "\t"
-		<< std::setw(11) << m_data->m_statNumErrFails << "\t"
-		<< std::setw(6) << m_data->m_lastOrder << "\t";
-	if (m_data->m_lastStepSize < 1e-5)
-		out << std::scientific << std::setprecision(8);
-	else
-		out << std::fixed << std::setprecision(6);
-	out << std::setw(14) << m_data->m_lastStepSize << std::endl;
+	// one formatted line per output time: printf is several times cheaper than stream manipulators; the table
+	// is flushed every STATISTICS_FLUSH_ROWS rows and at the end of the run, not after every row (a system call)
+	char line[256];
+	const int len = std::snprintf(line, sizeof(line),
+								  m_data->m_lastStepSize < 1e-5 ? "%25.10f\t%10ld\t%10ld\t%10ld\t%8ld\t%11ld\t%11ld\t%6d\t%14.8e\n"
+																 : "%25.10f\t%10ld\t%10ld\t%10ld\t%8ld\t%11ld\t%11ld\t%6d\t%14.6f\n",
+								  m_data->m_t, m_data->m_statNumSteps, m_data->m_statNumRhsEvals,
+								  m_data->m_statNumLinSetups, m_data->m_statNumNIters, m_data->m_statNumNCFails,
+								  m_data->m_statNumErrFails, m_data->m_lastOrder, m_data->m_lastStepSize);
+	if (len > 0)
+		m_data->m_statsFileStream->write(line, std::min<int>(len, (int)sizeof(line) - 1));
+	if (++m_data->m_statsRowsUnflushed >= STATISTICS_FLUSH_ROWS || m_data->m_t >= m_data->m_model->tEnd()) {
+		m_data->m_statsFileStream->flush();
+		m_data->m_statsRowsUnflushed = 0;
+	}
 }
 
 

@@ -1,6 +1,8 @@
 #include "MERIDO_LESInterfaceDirect.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iomanip>
 #include <ostream>
 
@@ -20,6 +22,7 @@
 
 #include "MERIDO_CVODEData.h"
 #include "MERIDO_IntegratorSundialsCVODE.h"
+#include "MERIDO_ModelInterface.h"
 #include "MERIDO_Serialization.h"
 #include "MERIDO_SolverTimers.h"
 
@@ -67,9 +70,15 @@ void LESInterfaceDirect::writeStepStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
 	updateCounters();
-	(*m_statsFileStream) << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << "\t"
-						 << std::setprecision(0) << std::setw(13) << m_statNumJacEvals
-						 << std::setw(13) << m_statNumRhsEvals << std::endl;
+	// printf and a flush every STATISTICS_FLUSH_ROWS rows and at the end, as the integrator's table
+	char line[128];
+	const int len = std::snprintf(line, sizeof(line), "%25.10f\t%13u%13u\n", t, m_statNumJacEvals, m_statNumRhsEvals);
+	if (len > 0)
+		m_statsFileStream->write(line, std::min<int>(len, (int)sizeof(line) - 1));
+	if (++m_statsRowsUnflushed >= STATISTICS_FLUSH_ROWS || (m_model != nullptr && t >= m_model->tEnd())) {
+		m_statsFileStream->flush();
+		m_statsRowsUnflushed = 0;
+	}
 }
 
 

@@ -109,6 +109,8 @@ private:
 	static sunindextype timedLastFlag(SUNLinearSolver S);
 	static int timedFree(SUNLinearSolver S);
 
+	/*! Rows written to the statistics table since its last flush. */
+	unsigned int	m_statsRowsUnflushed = 0;
 	/*! True while slot 1 runs from a Jacobian evaluation to the factorisation that follows it. */
 	bool	m_setupTimerRunning = false;
 };

@@ -401,9 +401,11 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	}
 
 	if (ydot) {
+		// a NaN or an infinity in any derivative makes the sum NaN or infinite
+		double sum = 0;
 		for (unsigned int i = 0; i < m_n; ++i)
-			if (!std::isfinite(ydot[i]))
-				return false;
+			sum += ydot[i];
+		return std::isfinite(sum);
 	}
 	return true;
 }
