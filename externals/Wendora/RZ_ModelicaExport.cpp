@@ -105,6 +105,13 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 	const QFileInfo info(QString::fromStdString(target.str()));
 	const QString dirName = info.suffix() == QLatin1String("mo")
 			? info.absoluteDir().absoluteFilePath(info.completeBaseName()) : info.absoluteFilePath();
+	// the package's files have common names (package.mo, Room.mo, climate.txt, ...): written into a
+	// folder of other files (a home directory, "/", ".") they would overwrite the user's own, so
+	// only a new or empty directory or the package of an earlier export is written to
+	const QDir existing(dirName);
+	if (existing.exists() && !existing.isEmpty() && !QFileInfo(existing.filePath(QStringLiteral("package.mo"))).isFile())
+		throw ZUL::Exception(ZUL::ArgString("The directory '%1' holds other files but no Modelica package; "
+											"choose a new or empty directory for the package.").arg(dirName.toStdString()), FUNC_ID);
 	if (!QDir().mkpath(dirName))
 		throw ZUL::Exception(ZUL::ArgString("Cannot create the package directory '%1'.").arg(dirName.toStdString()), FUNC_ID);
 	const QDir dir(dirName);

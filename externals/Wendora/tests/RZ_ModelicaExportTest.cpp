@@ -118,5 +118,14 @@ TEST_F(ModelicaExportTest, TargetDirectoryAndFailure) {
 	ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
 	blocker.close();
 	EXPECT_THROW(s_model->export2Modelica(ZUL::Path(tmp.filePath(QStringLiteral("blocked/x")).toStdString())), ZUL::Exception);
+	// a folder of other files is not written into, an earlier export is written over
+	QFile own(tmp.filePath(QStringLiteral("mine/climate.txt")));
+	ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("mine")) && own.open(QIODevice::WriteOnly));
+	own.write("the user's own");
+	own.close();
+	EXPECT_THROW(s_model->export2Modelica(ZUL::Path(tmp.filePath(QStringLiteral("mine")).toStdString())), ZUL::Exception);
+	EXPECT_EQ(text(own.fileName()), QStringLiteral("the user's own"));
+	EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("mine/package.mo"))));
+	s_model->export2Modelica(ZUL::Path(tmp.filePath(QStringLiteral("pkgdir")).toStdString()));
 	EXPECT_EQ(RZ::ModelicaExport::identifier("3 rooms-a"), "_3_rooms_a");
 }
