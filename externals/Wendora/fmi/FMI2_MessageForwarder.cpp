@@ -6,7 +6,7 @@
 
 namespace FMI2 {
 
-const Instance * MessageForwarder::m_current = nullptr;
+thread_local const Instance * MessageForwarder::m_current = nullptr;
 
 namespace {
 

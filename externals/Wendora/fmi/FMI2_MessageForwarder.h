@@ -12,7 +12,8 @@ class Instance;
 	router): warnings and errors of the engine and the solver framework reach the importer's
 	logger of the instance whose FMI function is running; everything else (progress lines of the
 	solver runs inside a co-simulation step) is dropped, the FMU has no console of its own.
-	Scope: one FMI call at a time (FMI 2.0 calls into one instance are not concurrent).
+	Scope: one FMI call at a time per thread (calls into one instance are not concurrent, but an
+	importer may run different instances on different threads: each thread has its own receiver).
 */
 class MessageForwarder : public ZUL::MessageHandler {
 public:
@@ -32,7 +33,7 @@ public:
 	};
 
 private:
-	static const Instance *	m_current;
+	static thread_local const Instance *	m_current;
 };
 
 } // namespace FMI2
