@@ -1,8 +1,6 @@
 #include "MERIDO_IntegratorSundialsCVODE.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
@@ -29,6 +27,7 @@
 #include "MERIDO_PrecondInterface.h"
 #include "MERIDO_Serialization.h"
 #include "MERIDO_SolverTimers.h"
+#include "MERIDO_StatisticsRow.h"
 #include "MERIDO_SundialsKernels.h"
 
 namespace MERIDO {
@@ -442,17 +441,17 @@ void IntegratorSundialsCVODE::writeStepStatisticsHeader(const std::string & logD
 void IntegratorSundialsCVODE::writeStepStatistics() {
 	if (m_data == nullptr || m_data->m_statsFileStream == nullptr || m_data->m_statNumSteps == 0)
 		return;
-	// one formatted line per output time: printf is several times cheaper than stream manipulators; the table
-	// is flushed every STATISTICS_FLUSH_ROWS rows and at the end of the run, not after every row (a system call)
-	char line[256];
-	const int len = std::snprintf(line, sizeof(line),
-								  m_data->m_lastStepSize < 1e-5 ? "%25.10f\t%10ld\t%10ld\t%10ld\t%8ld\t%11ld\t%11ld\t%6d\t%14.8e\n"
-																 : "%25.10f\t%10ld\t%10ld\t%10ld\t%8ld\t%11ld\t%11ld\t%6d\t%14.6f\n",
-								  m_data->m_t, m_data->m_statNumSteps, m_data->m_statNumRhsEvals,
-								  m_data->m_statNumLinSetups, m_data->m_statNumNIters, m_data->m_statNumNCFails,
-								  m_data->m_statNumErrFails, m_data->m_lastOrder, m_data->m_lastStepSize);
-	if (len > 0)
-		m_data->m_statsFileStream->write(line, std::min<int>(len, (int)sizeof(line) - 1));
+	// flushed every STATISTICS_FLUSH_ROWS rows and at the end of the run, not after every row (a system call)
+	StatisticsRow row;
+	row.fixed(m_data->m_t, 25, 10).put('\t').integer(m_data->m_statNumSteps, 10).put('\t')
+			.integer(m_data->m_statNumRhsEvals, 10).put('\t').integer(m_data->m_statNumLinSetups, 10).put('\t')
+			.integer(m_data->m_statNumNIters, 8).put('\t').integer(m_data->m_statNumNCFails, 11).put('\t')
+			.integer(m_data->m_statNumErrFails, 11).put('\t').integer(m_data->m_lastOrder, 6).put('\t');
+	if (m_data->m_lastStepSize < 1e-5)
+		row.scientific(m_data->m_lastStepSize, 14, 8);
+	else
+		row.fixed(m_data->m_lastStepSize, 14, 6);
+	row.put('\n').writeTo(*m_data->m_statsFileStream);
 	if (++m_data->m_statsRowsUnflushed >= STATISTICS_FLUSH_ROWS || m_data->m_t >= m_data->m_model->tEnd()) {
 		m_data->m_statsFileStream->flush();
 		m_data->m_statsRowsUnflushed = 0;

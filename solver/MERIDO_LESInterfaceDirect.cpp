@@ -1,8 +1,6 @@
 #include "MERIDO_LESInterfaceDirect.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
 #include <ostream>
 
@@ -24,6 +22,7 @@
 #include "MERIDO_IntegratorSundialsCVODE.h"
 #include "MERIDO_ModelInterface.h"
 #include "MERIDO_Serialization.h"
+#include "MERIDO_StatisticsRow.h"
 #include "MERIDO_SolverTimers.h"
 
 namespace MERIDO {
@@ -70,11 +69,9 @@ void LESInterfaceDirect::writeStepStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
 	updateCounters();
-	// printf and a flush every STATISTICS_FLUSH_ROWS rows and at the end, as the integrator's table
-	char line[128];
-	const int len = std::snprintf(line, sizeof(line), "%25.10f\t%13u%13u\n", t, m_statNumJacEvals, m_statNumRhsEvals);
-	if (len > 0)
-		m_statsFileStream->write(line, std::min<int>(len, (int)sizeof(line) - 1));
+	// flushed every STATISTICS_FLUSH_ROWS rows and at the end, as the integrator's table
+	StatisticsRow().fixed(t, 25, 10).put('\t').integer(m_statNumJacEvals, 13).integer(m_statNumRhsEvals, 13)
+			.put('\n').writeTo(*m_statsFileStream);
 	if (++m_statsRowsUnflushed >= STATISTICS_FLUSH_ROWS || (m_model != nullptr && t >= m_model->tEnd())) {
 		m_statsFileStream->flush();
 		m_statsRowsUnflushed = 0;

@@ -96,6 +96,11 @@ TEST(SolverControlFramework, DayRunWithHourlyOutputsAndStatistics) {
 	ASSERT_EQ(cvodeStats.size(), 25u);
 	EXPECT_EQ(cvodeStats[0], "                 Time [s]\t     Steps\t  RhsEvals\t LinSetups\t  NIters\t"
 							 " NConvFails\t  NErrFails\t Order\t  StepSize [s]");
+	// data rows: the time with 10 decimals in 25 characters, the counters, the step size with 6 decimals
+	EXPECT_EQ(cvodeStats[1][14], '.');
+	EXPECT_EQ(cvodeStats[1][25], '\t');
+	EXPECT_EQ(cvodeStats[1].size(), 25u + 1 + 10 + 1 + 10 + 1 + 10 + 1 + 8 + 1 + 11 + 1 + 11 + 1 + 6 + 1 + 14);
+	EXPECT_EQ(cvodeStats[1][cvodeStats[1].size() - 7], '.');
 	std::vector<std::string> lesStats = readLines(dir.file("LES_direct_stats.tsv"));
 	ASSERT_EQ(lesStats.size(), 25u);
 	EXPECT_EQ(lesStats[0], std::string(20, ' ') + "Time\t   NJacEvals\t    NRhsEvals");
