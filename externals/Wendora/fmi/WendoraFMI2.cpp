@@ -1,5 +1,7 @@
 // The FMI 2.0 functions of the room FMU binary: thin C entry points into FMI2::Instance.
 #include <exception>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "FMI2_Functions.h"
@@ -10,9 +12,17 @@ using FMI2::Instance;
 
 namespace {
 
-/*! The instance of a component handle; null handles are refused by every function. */
+/*! The live instances of the binary. A handle is looked up here before it is used, so a freed
+	or foreign handle (an importer's second fmi2FreeInstance, a stale pointer) is refused instead
+	of being dereferenced. */
+std::mutex g_instancesMutex;
+std::set<fmi2Component> g_instances;
+
+/*! The instance of a component handle; null for a handle that is no live instance, which every
+	function refuses. */
 Instance * instanceOf(fmi2Component c) {
-	return static_cast<Instance *>(c);
+	std::lock_guard<std::mutex> lock(g_instancesMutex);
+	return g_instances.count(c) != 0 ? static_cast<Instance *>(c) : nullptr;
 }
 
 /*! Runs one FMI call on an instance: engine messages reach its logger, no C++ exception leaves
@@ -107,7 +117,12 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 							  fmi2Boolean, fmi2Boolean loggingOn)
 {
 	try {
-		return Instance::create(instanceName, fmuType, fmuGUID, fmuResourceLocation, functions, loggingOn == fmi2True);
+		Instance * inst = Instance::create(instanceName, fmuType, fmuGUID, fmuResourceLocation, functions, loggingOn == fmi2True);
+		if (inst != nullptr) {
+			std::lock_guard<std::mutex> lock(g_instancesMutex);
+			g_instances.insert(inst);
+		}
+		return inst;
 	}
 	catch (...) {
 		return nullptr;
@@ -119,7 +134,12 @@ void fmi2FreeInstance(fmi2Component c) {
 		inst.writeResults();
 		return fmi2OK;
 	});
-	delete instanceOf(c);
+	{
+		std::lock_guard<std::mutex> lock(g_instancesMutex);
+		if (g_instances.erase(c) == 0)
+			return; // freed before, or never an instance of this binary
+	}
+	delete static_cast<Instance *>(c);
 }
 
 fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean toleranceDefined, fmi2Real tolerance,

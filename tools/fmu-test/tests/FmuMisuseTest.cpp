@@ -149,6 +149,22 @@ TEST(FmuMisuse, RefusedWithLoggedReason) {
 }
 
 
+TEST(FmuMisuse, FreedOrForeignInstanceHandleIsRefused) {
+	Fmu fmu;
+	ASSERT_NE(fmu.m_handle, nullptr);
+	auto doStep = fmu.fn<fmi2DoStepTYPE>("fmi2DoStep");
+	fmi2Component c = fmu.start(fmi2CoSimulation, 2);
+	ASSERT_NE(c, nullptr);
+	fmu.free(c);
+	// an importer that goes on with a freed handle, frees it twice or passes something else
+	EXPECT_EQ(doStep(c, 0, 600, fmi2True), fmi2Error);
+	fmu.free(c);
+	double notAnInstance[8] = {};
+	EXPECT_EQ(doStep(notAnInstance, 0, 600, fmi2True), fmi2Error);
+	fmu.free(notAnInstance);
+}
+
+
 TEST(FmuMisuse, DamagedSerializedStatesAreRefused) {
 	Fmu fmu;
 	ASSERT_NE(fmu.m_handle, nullptr);
