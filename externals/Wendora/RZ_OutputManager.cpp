@@ -94,6 +94,19 @@ void OutputManager::setup(unsigned int constructionCount, double referenceTemper
 	m_usageHours = usageHours;
 	m_usageHours.resize(8760, true);
 	resetAggregatedOutputs();
+	// room for the annual record (8760 hours and the start point): no series is copied while it grows
+	const std::size_t points = 8761;
+	for (std::vector<double> * v : { &m_timePoints, &m_runningMeanOutdoorTemperature, &m_roomAirTemperature,
+									 &m_operativeTemperature, &m_occupancy, &m_roomAirRelativeHumidity,
+									 &m_roomAirChangeRate })
+		v->reserve(points);
+	for (std::vector<std::vector<double> > * series : { &m_roomFlows, &m_roomEnergies })
+		for (std::vector<double> & v : *series)
+			v.reserve(points);
+	for (std::vector<std::vector<std::vector<double> > > * series : { &m_constructionFlows, &m_constructionTemperatures })
+		for (std::vector<std::vector<double> > & kind : *series)
+			for (std::vector<double> & v : kind)
+				v.reserve(points);
 }
 
 
