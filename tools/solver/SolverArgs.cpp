@@ -82,8 +82,14 @@ void SolverArgs::parse(int argc, const char * const argv[]) {
 	m_outputRootDir = m_inputProjectFile.withoutExtension();
 	if (hasOption('o')) {
 		m_outputRootDir = option('o');
-		if (!m_outputRootDir.isAbsolute())
-			m_outputRootDir = m_outputRootDir.absolutePath();
+		// without a known working directory (removed while the program runs in it) no absolute
+		// form exists: the relative name is kept rather than an empty one that would put the log
+		// and the results into "/log" and "/results"
+		if (!m_outputRootDir.isAbsolute()) {
+			const ZUL::Path absolute = m_outputRootDir.absolutePath();
+			if (absolute.isValid())
+				m_outputRootDir = absolute;
+		}
 	}
 
 	if (hasOption("KVX-output-file"))

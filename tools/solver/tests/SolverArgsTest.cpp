@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,18 @@ TEST(SolverArgs, OutputDirectoryIsMadeAbsolute) {
 	EXPECT_EQ(args2.m_outputRootDir.str(), "/w/results");
 	EXPECT_TRUE(args2.hasOption('o'));
 	EXPECT_EQ(args2.option('o'), "/w/results");
+
+	// a working directory removed under the program: the relative name stays, never an empty
+	// output root that would mean "/log" and "/results"
+	const ZUL::Path start = ZUL::Path::current();
+	char gone[] = "/tmp/solverargs-cwd-XXXXXX";
+	ASSERT_NE(mkdtemp(gone), nullptr);
+	ASSERT_EQ(chdir(gone), 0);
+	ASSERT_EQ(rmdir(gone), 0);
+	SolverArgs args3;
+	parseArgs(args3, { "WendoraSolver", "/p/a.rmxml", "-o=out" });
+	ASSERT_EQ(chdir(start.str().c_str()), 0);
+	EXPECT_EQ(args3.m_outputRootDir.str(), "out");
 }
 
 
