@@ -191,8 +191,12 @@ void PorvanaExport::exportKelviraModel(const Room & room, const ZUL::Path & dire
 	const QString climate = climateFile(room);
 	if (!climate.isEmpty()) {
 		const QString target = dir.absoluteFilePath(QStringLiteral("climate/") + QFileInfo(climate).fileName());
-		QFile::remove(target);
-		if (!QFile::copy(climate, target))
+		// a project kept in the target folder may use the copy of an earlier export: removing the
+		// target first would delete the only climate file
+		const bool sameFile = QFileInfo(climate).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
+		if (!sameFile)
+			QFile::remove(target);
+		if (!sameFile && !QFile::copy(climate, target))
 			throw ZUL::Exception(ZUL::ArgString("Cannot copy climate file '%1' to '%2'.")
 								 .arg(climate.toStdString()).arg(target.toStdString()), FUNC_ID);
 		climateRef = QString::fromLatin1(PROJECT_DIRECTORY) + QStringLiteral("/climate/") + QFileInfo(climate).fileName();

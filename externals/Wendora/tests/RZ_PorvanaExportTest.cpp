@@ -114,4 +114,12 @@ TEST(PorvanaExport, KelviraProjectWithItsFolders) {
 	EXPECT_TRUE(climate[0].startsWith(QLatin1String("${Project Directory}/climate/")));
 	EXPECT_TRUE(QFile::exists(resolved(climate[0], dir)));
 	EXPECT_EQ(attributeValues(project, QStringLiteral("city"), ok), QStringList(QStringLiteral("Potsdam")));
+
+	// exported again from a project that uses the climate copy in the target folder itself
+	const QString copy = resolved(climate[0], dir);
+	const qint64 size = QFileInfo(copy).size();
+	ASSERT_GT(size, 0);
+	room.m_climateDataFilePath = copy;
+	RZ::PorvanaExport(db).exportKelviraModel(room, ZUL::Path(tmp.path().toStdString()), ZUL::Path("office.kelvira"), &location);
+	EXPECT_EQ(QFileInfo(copy).size(), size);
 }
