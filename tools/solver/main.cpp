@@ -190,6 +190,15 @@ int main(int argc, char * argv[]) {
 		return 1;
 	}
 
+	// the KVX table written over the project would lose the user's project after the run
+	if (args.hasOption("KVX-output-file")) {
+		const QString kvx = QString::fromStdString(args.m_aggregatedOutputFile.str());
+		if (QFileInfo(kvx).canonicalFilePath() == QFileInfo(projectFile).canonicalFilePath()) {
+			reportError(ZUL::ArgString("The KVX output file '%1' is the project file.").arg(kvx.toStdString()));
+			return 1;
+		}
+	}
+
 	QString outputRoot = QString::fromStdString(args.m_outputRootDir.str());
 	createDirectoryLevel(outputRoot);
 	createDirectoryLevel(outputRoot + "/log");

@@ -328,6 +328,20 @@ TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
 }
 
 
+TEST_F(SolverProgram, KVXFileThatIsTheProjectIsRefused) {
+	QString project = copyProject(EXAMPLE_PROJECT, "same.rmxml");
+	QFile f(project);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	const QByteArray before = f.readAll();
+	f.close();
+	SolverRun res = run({ project, "--KVX-output-file=" + m_dir + "/./same.rmxml" });
+	EXPECT_EQ(res.m_exitCode, 1);
+	EXPECT_TRUE((res.m_stdout + res.m_stderr).contains("is the project file")) << res.m_stderr.toStdString();
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	EXPECT_EQ(f.readAll(), before);
+}
+
+
 TEST_F(SolverProgram, FailedResultWritingIsNoSuccess) {
 	// a file where the results directory belongs: the run completes, writing its results cannot
 	QString project = copyProject(EXAMPLE_PROJECT, "w.rmxml");
