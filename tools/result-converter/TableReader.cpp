@@ -17,7 +17,8 @@ void TableReader::read(const std::string & fname) {
 	m_nRows = 0;
 	try {
 		std::ifstream in;
-		if (!ZUL::open_ifstream(in, ZUL::Path(fname), std::ios_base::in))
+		// a directory opens as a stream that reads nothing: it would pass as an empty table
+		if (!ZUL::Path(fname).isFile() || !ZUL::open_ifstream(in, ZUL::Path(fname), std::ios_base::in))
 			throw ZUL::Exception("File doesn't exist or cannot open/access file.", FUNC_ID);
 
 		std::string line;

@@ -40,6 +40,7 @@ TEST(TableReaderTest, BrokenTables) {
 	struct Case { const char * file; const char * error; };
 	const Case cases[] = {
 		{ "missing.tsv",                    "File doesn't exist or cannot open/access file." },
+		{ ".",                              "File doesn't exist or cannot open/access file." }, // a directory
 		{ "short_line.tsv",                 "Error reading value in columnr 2 in line #3." },
 		{ "empty_line.tsv",                 "Error reading value in columnr 0 in line #3." },
 		{ "empty_line_at_end.tsv",          "Error reading value in columnr 0 in line #4." },
