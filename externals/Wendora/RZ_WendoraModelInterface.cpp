@@ -427,7 +427,8 @@ void WendoraModelInterface::serialize(void* & dataPtr) const {
 void WendoraModelInterface::deserialize(void* & dataPtr) {
 	const char * const FUNC_ID = "[WendoraModelInterface::deserialize]";
 	double * d = static_cast<double*>(dataPtr);
-	if ((unsigned int)d[0] != m_flowCount)
+	// compared as doubles: a damaged image may hold NaN or a huge count, whose cast would be undefined
+	if (!(d[0] == static_cast<double>(m_flowCount)))
 		throw ZUL::Exception("Model state does not match the model (different number of outputs).", FUNC_ID);
 	++d;
 	m_t = *d++;

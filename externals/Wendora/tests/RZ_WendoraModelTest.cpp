@@ -386,3 +386,23 @@ TEST_F(ExampleProject, VariantsWithMechanicalVentilationCoolingAndFixedTemperatu
 		}
 	}
 }
+
+
+TEST_F(ExampleProject, DamagedModelImageIsRefused) {
+	WendoraModelInterface model;
+	initModel(model, *s_room);
+	std::vector<double> image((model.serializationSize() + 7)/8 + 1, 0.0);
+	void * p = image.data();
+	model.serialize(p);
+	WendoraModelInterface restored;
+	initModel(restored, *s_room);
+	p = image.data();
+	EXPECT_NO_THROW(restored.deserialize(p));
+	// the leading output count of a damaged image: wrong, NaN or beyond any integer
+	for (double count : {image[0] + 1, std::nan(""), 1e300, -1.0}) {
+		std::vector<double> damaged = image;
+		damaged[0] = count;
+		p = damaged.data();
+		EXPECT_THROW(restored.deserialize(p), ZUL::Exception) << count;
+	}
+}
