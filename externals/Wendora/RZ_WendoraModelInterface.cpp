@@ -222,6 +222,12 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		// 30 %) each stop costs two new factorisations, although the old matrix still lets Newton converge:
 		// allow a change by 100 % (about 30 % less solver time, same tolerances)
 		CVodeSetDeltaGammaMaxLSetup(m_cvode->cvodeMem(), 1.0);
+		// a new Jacobian at least every second step: CVODE's default (every 20 steps, up to 20 h at night with
+		// one-hour steps) kept the heating controller's gain of the proportional band in an old matrix after the
+		// heating had saturated (or the reverse); Newton then moved the air temperature only a little per
+		// iteration and passed its convergence test with the air temperature off by up to 1.7 K for hours
+		// (band and dense runs disagreed by 1.2 K); the band matrix costs little, about 30 % more solver time
+		CVodeSetLSetupFrequency(m_cvode->cvodeMem(), 2);
 	}
 	if (!m_integrationStarted || t <= m_tLeft) {
 		m_tLeft = m_tLastOutput = t;

@@ -243,6 +243,33 @@ TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 }
 
 
+// The dense and the band linear solver solve the same equations: their hourly operative temperatures agree
+// within the tolerances all year. An outdated Jacobian (the heating controller's gain kept after the heating
+// had saturated) let Newton pass its test with the room air off by over 1 K for hours in the nights.
+TEST_F(ExampleProject, DenseAndBandSolverAgreeEveryHour) {
+	WendoraModelInterface dense, band;
+	dense.m_lesSolver = "Dense";
+	band.m_lesSolver = "Band";
+	initModel(dense, *s_room);
+	initModel(band, *s_room);
+	run(dense);
+	run(band);
+	const std::vector<double> & a = dense.m_outputManager.m_operativeTemperature;
+	const std::vector<double> & b = band.m_outputManager.m_operativeTemperature;
+	ASSERT_EQ(a.size(), 8761u);
+	ASSERT_EQ(b.size(), a.size());
+	double maxDiff = 0;
+	size_t worst = 0;
+	for (size_t i = 0; i < a.size(); ++i) {
+		if (std::fabs(a[i] - b[i]) > maxDiff) {
+			maxDiff = std::fabs(a[i] - b[i]);
+			worst = i;
+		}
+	}
+	EXPECT_LT(maxDiff, 0.2) << "hour " << worst << ": dense " << a[worst] << " C, band " << b[worst] << " C";
+}
+
+
 TEST_F(ExampleProject, TwoYearRunRecordsOnlyTheSecondYear) {
 	Room room = *s_room;
 	room.m_din4108_2Assessment.m_calculationMode = DIN4108_2Assessment::CM_DIN4108_2Assessment;
