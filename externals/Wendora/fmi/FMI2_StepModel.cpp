@@ -65,7 +65,8 @@ void StepModel::cacheOutputs(double t, const double * y) {
 
 
 void StepModel::stepCompleted(double t, const double *) {
-	const double nextFullHour = (std::floor(t/3600 + 1e-9) + 1)*3600;
+	// the room model's rule: no integrator step crosses a full hour, where the hourly inputs jump
+	const double nextFullHour = MERIDO::OutputScheduler::nextOutputTime(t);
 	m_integrator->stopTime = nextFullHour < m_tEnd ? nextFullHour : m_tEnd;
 }
 
