@@ -1,5 +1,6 @@
 #include "DailyCycleInputWidget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -22,9 +23,11 @@
 namespace {
 
 const int HOURS = 24;
-/*! Left edge and top edge of the diagram frame in the scene. */
+/*! Left edge of the diagram frame in the scene, unless the axis labels need more room, and its top edge. */
 const double FRAME_LEFT = 50;
 const double FRAME_TOP = 10;
+/*! Least room between two shown hour labels. */
+const double LABEL_GAP = 4;
 
 QString numberText(double v) {
 	return QString("%L1").arg(v);
@@ -70,6 +73,7 @@ DailyCycleInputWidget::DailyCycleInputWidget(QWidget* parent) :
 	const int timeColumnWidth = std::max(40, metrics.horizontalAdvance("100:00"));
 	m_table->setColumnWidth(0, timeColumnWidth);
 	m_table->horizontalHeader()->setStretchLastSection(true);
+	m_table->viewport()->installEventFilter(this);
 	const int tableWidth = 2 * timeColumnWidth + m_table->verticalScrollBar()->sizeHint().width();
 	m_table->setMinimumWidth(tableWidth);
 	m_table->setMaximumWidth(tableWidth);
@@ -89,7 +93,7 @@ DailyCycleInputWidget::DailyCycleInputWidget(QWidget* parent) :
 
 	m_scene = new QGraphicsScene(this);
 	m_view->setScene(m_scene);
-	m_frame = QRectF(FRAME_LEFT, FRAME_TOP, 0, 0);
+	m_frame = QRectF(m_frameLeft, FRAME_TOP, 0, 0);
 	m_frameItem = m_scene->addRect(m_frame, QPen(Qt::black), Qt::NoBrush);
 	m_frameItem->setZValue(0);
 }
@@ -109,8 +113,6 @@ void DailyCycleInputWidget::setup(const QString& unit, double minVal, double max
 	m_axisMaximum = m_maxValLimit = maxVal;
 	m_unit = unit;
 	m_table->setHorizontalHeaderLabels(QStringList() << tr("Time") << m_unit);
-	if (m_unitLabel != nullptr)
-		m_unitLabel->setText(QString("%1").arg(m_unit));
 	writeAxisLabels();
 	layoutDiagram();
 }
@@ -141,14 +143,25 @@ void DailyCycleInputWidget::resizeEvent(QResizeEvent* event) {
 }
 
 
+bool DailyCycleInputWidget::eventFilter(QObject* watched, QEvent* event) {
+	if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+		m_table->setColumnWidth(1, std::max(0, m_table->viewport()->width() - m_table->columnWidth(0)));
+	return QWidget::eventFilter(watched, event);
+}
+
+
 void DailyCycleInputWidget::layoutDiagram() {
 	const int W = m_view->width();
 	const int H = m_view->height();
 	m_diagramHeight = H - m_bottomMargin - FRAME_TOP;
 	m_bottom = m_diagramHeight + FRAME_TOP;
-	const double w = W - m_rightMargin - FRAME_LEFT;
+	// long axis labels ("1e+07") move the frame to the right rather than being cut off
+	const QFontMetricsF metrics(m_scene->font());
+	m_frameLeft = std::max({ FRAME_LEFT, metrics.horizontalAdvance(numberText(m_axisMaximum)) + 4,
+		metrics.horizontalAdvance(numberText(m_axisMinimum)) + 4 });
+	const double w = W - m_rightMargin - m_frameLeft;
 	m_columnWidth = w / HOURS;
-	m_frame = QRectF(FRAME_LEFT, FRAME_TOP, w, m_diagramHeight);
+	m_frame = QRectF(m_frameLeft, FRAME_TOP, w, m_diagramHeight);
 	m_frameItem->setRect(m_frame);
 	m_scene->setSceneRect(0, 0, W - 2, H - 2);
 
@@ -157,10 +170,14 @@ void DailyCycleInputWidget::layoutDiagram() {
 
 	placeAxisLabels();
 
-	// with narrow columns only every fourth hour is labelled; "24:00" always is
-	const bool allLabels = m_columnWidth >= 40;
+	// with narrow columns only every fourth hour is labelled (every sixth or twelfth where even
+	// those would overlap); "24:00" always is
+	const double labelWidth = m_hourLabels[HOURS]->boundingRect().width() + LABEL_GAP;
+	int labelStep = 1;
+	if (m_columnWidth < 40)
+		labelStep = 4 * m_columnWidth >= labelWidth ? 4 : (6 * m_columnWidth >= labelWidth ? 6 : 12);
 	for (int i = 0; i < HOURS; ++i)
-		m_hourLabels[i]->setVisible(allLabels || i % 4 == 0);
+		m_hourLabels[i]->setVisible(i % labelStep == 0);
 	m_hourLabels[HOURS]->setVisible(true);
 
 	updateItemPositions();
@@ -235,12 +252,17 @@ void DailyCycleInputWidget::placeAxisLabels() {
 	if (m_axisLabels.isEmpty())
 		return;
 	const QRectF maxRect = m_axisLabels[0]->boundingRect();
-	m_axisLabels[0]->setPos(FRAME_LEFT - maxRect.width() - 2, FRAME_TOP - maxRect.height() / 2);
+	m_axisLabels[0]->setPos(m_frameLeft - maxRect.width() - 2, FRAME_TOP - maxRect.height() / 2);
 	const QRectF minRect = m_axisLabels[1]->boundingRect();
-	m_axisLabels[1]->setPos(FRAME_LEFT - minRect.width() - 2, m_diagramHeight + FRAME_TOP - minRect.height() / 2);
+	m_axisLabels[1]->setPos(m_frameLeft - minRect.width() - 2, m_diagramHeight + FRAME_TOP - minRect.height() / 2);
+
+	// the unit stands between the two axis labels; a long one is shortened to fit there
+	const QFontMetricsF metrics(m_unitLabel->font());
+	const double room = m_diagramHeight - maxRect.height() - minRect.height();
+	m_unitLabel->setText(metrics.elidedText(QString("%1").arg(m_unit), Qt::ElideRight, std::max(room, 0.0)));
 	const QRectF unitRect = m_unitLabel->boundingRect();
 	m_unitLabel->setTransformOriginPoint(unitRect.width(), unitRect.height() / 2);
-	m_unitLabel->setPos(FRAME_LEFT - unitRect.width() - unitRect.height() / 2 - 2,
+	m_unitLabel->setPos(m_frameLeft - unitRect.width() - unitRect.height() / 2 - 2,
 		(m_diagramHeight - 10 - unitRect.width()) / 2);
 }
 
@@ -266,13 +288,13 @@ void DailyCycleInputWidget::updateItemPositions() {
 		label->setPos(xOf(i) - label->boundingRect().width() / 2, m_bottom + 3);
 	}
 	QGraphicsSimpleTextItem* lastLabel = m_hourLabels[HOURS];
-	lastLabel->setPos(FRAME_LEFT + HOURS * c - lastLabel->boundingRect().width() / 2, m_bottom + 3);
+	lastLabel->setPos(m_frameLeft + HOURS * c - lastLabel->boundingRect().width() / 2, m_bottom + 3);
 
 	QLineF first = m_edges.first()->line();
-	first.setP1(QPointF(FRAME_LEFT - c / 2, first.p1().y()));
+	first.setP1(QPointF(m_frameLeft - c / 2, first.p1().y()));
 	m_edges.first()->setLine(first);
 	QLineF last = m_edges.last()->line();
-	last.setP2(QPointF(FRAME_LEFT + (HOURS + 0.5) * c, last.p2().y()));
+	last.setP2(QPointF(m_frameLeft + (HOURS + 0.5) * c, last.p2().y()));
 	m_edges.last()->setLine(last);
 }
 

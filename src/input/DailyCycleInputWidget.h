@@ -72,6 +72,8 @@ public slots:
 
 protected:
 	void resizeEvent(QResizeEvent* event) override;
+	/*! Lets the value column fill the table's viewport: the hidden header does not stretch it. */
+	bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
 	/*! Lays the diagram out for the current view size (creates the items at the first call). */
@@ -93,7 +95,7 @@ private:
 	/*! Vertical scene position of a value, clamped into the axis. */
 	double yOf(double value) const;
 	/*! Left edge of column i. */
-	double xOf(int i) const { return 50 + i * m_columnWidth; }
+	double xOf(int i) const { return m_frameLeft + i * m_columnWidth; }
 
 	QString						m_unit;
 	std::vector<double>			m_values;
@@ -106,8 +108,9 @@ private:
 	QGraphicsView*				m_view = nullptr;
 	QGraphicsScene*				m_scene = nullptr;
 
-	/*! Diagram frame (50, 10, w, h) and its outline. */
+	/*! Diagram frame (left, 10, w, h) and its outline; left is 50 unless an axis label is wider. */
 	QRectF						m_frame;
+	double						m_frameLeft = 50;
 	QGraphicsRectItem*			m_frameItem = nullptr;
 	/*! Height h and bottom edge y0 = h + 10 of the diagram area, column width c. */
 	double						m_diagramHeight = 0;

@@ -55,6 +55,9 @@ ScheduleInputWidget::ScheduleInputWidget(QWidget* parent) :
 	// until a schedule is bound the lists show the usual weekend, Saturday and Sunday
 	for (int day = 0; day < DAYS_PER_WEEK; ++day)
 		showWeekendFlag(day, day >= 5);
+	// both lists show all seven days without scrolling
+	for (QListWidget* list : { m_ui->listWidgetWeekDays, m_ui->listWidgetWeekEndDays })
+		list->setMinimumHeight(DAYS_PER_WEEK * list->sizeHintForRow(0) + 2 * list->frameWidth());
 
 	for (DailyCycleInputWidget* cycle : { m_ui->dailyCycleSummer, m_ui->dailyCycleWinter,
 		m_ui->dailyCycleWeekDay, m_ui->dailyCycleWeekEnds })
