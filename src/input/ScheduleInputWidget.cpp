@@ -293,52 +293,39 @@ void ScheduleInputWidget::on_spinBoxSummerStart_valueChanged(int day) {
 }
 
 
-bool ScheduleInputWidget::clipboardText(QString& text) {
-	text = QGuiApplication::clipboard()->text();
-	if (!text.isEmpty())
-		return true;
-	Ornex::MessageDialog::critical(this, tr("Cannot paste schedule data"), ScheduleClipboardImport::noDataText());
-	return false;
-}
-
-
-void ScheduleInputWidget::applyImport(bool ok, const std::vector<double>& values, const QString& error) {
-	if (!ok) {
-		Ornex::MessageDialog::critical(this, tr("Cannot paste schedule data"), error);
+void ScheduleInputWidget::importClipboard(const std::function<ScheduleClipboardImport::Result(const QString&)>& import) {
+	if (m_schedule == nullptr)
+		return;
+	const QString text = QGuiApplication::clipboard()->text();
+	const ScheduleClipboardImport::Result result = text.isEmpty() ? ScheduleClipboardImport::Result() : import(text);
+	if (!result.m_ok) {
+		Ornex::MessageDialog::critical(this, tr("Cannot paste schedule data"),
+			text.isEmpty() ? ScheduleClipboardImport::noDataText() : result.m_error);
 		return;
 	}
-	m_schedule->m_annualValues = values;
+	m_schedule->m_annualValues = result.m_values;
 	updateUI();
 }
 
 
 void ScheduleInputWidget::onPushButtonImportDayClicked() {
-	QString text;
-	if (m_schedule == nullptr || !clipboardText(text))
-		return;
-	const ScheduleClipboardImport::Result result =
-		ScheduleClipboardImport::importPairs(text, ScheduleClipboardImport::Days, m_minVal, m_maxVal);
-	applyImport(result.m_ok, result.m_values, result.m_error);
+	importClipboard([this](const QString& text) {
+		return ScheduleClipboardImport::importPairs(text, ScheduleClipboardImport::Days, m_minVal, m_maxVal);
+	});
 }
 
 
 void ScheduleInputWidget::onPushButtonImportHourClicked() {
-	QString text;
-	if (m_schedule == nullptr || !clipboardText(text))
-		return;
-	const ScheduleClipboardImport::Result result =
-		ScheduleClipboardImport::importPairs(text, ScheduleClipboardImport::Hours, m_minVal, m_maxVal);
-	applyImport(result.m_ok, result.m_values, result.m_error);
+	importClipboard([this](const QString& text) {
+		return ScheduleClipboardImport::importPairs(text, ScheduleClipboardImport::Hours, m_minVal, m_maxVal);
+	});
 }
 
 
 void ScheduleInputWidget::onPushButtonImportHourlyClicked() {
-	QString text;
-	if (m_schedule == nullptr || !clipboardText(text))
-		return;
-	const ScheduleClipboardImport::Result result =
-		ScheduleClipboardImport::importHourlyValues(text, m_minVal, m_maxVal);
-	applyImport(result.m_ok, result.m_values, result.m_error);
+	importClipboard([this](const QString& text) {
+		return ScheduleClipboardImport::importHourlyValues(text, m_minVal, m_maxVal);
+	});
 }
 
 

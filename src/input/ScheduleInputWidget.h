@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+#include "ScheduleClipboardImport.h"
+
 namespace RZ {
 	class Schedule;
 }
@@ -70,10 +74,10 @@ private:
 	static QString seasonStartText(int day);
 	/*! Both list items of a week day show its weekend flag. */
 	void showWeekendFlag(int day, bool weekend);
-	/*! Reads the clipboard for an import; an empty clipboard is reported and gives false. */
-	bool clipboardText(QString& text);
-	/*! Stores imported values, or reports why the text was refused. */
-	void applyImport(bool ok, const std::vector<double>& values, const QString& error);
+	/*! Replaces the annual values with those that import reads from the clipboard text, or tells the
+		user why the text was refused (the schedule then stays as it was).
+	*/
+	void importClipboard(const std::function<ScheduleClipboardImport::Result(const QString&)>& import);
 
 	Ui::ScheduleInputWidget*	m_ui;
 	/*! The edited schedule (borrowed); null until setup(). */

@@ -521,6 +521,9 @@ void ScheduleInputPagesTest::mechanicalVentilationTypes() {
 	QVERIFY(setPoints->isVisibleTo(p.widget.get()));
 	QVERIFY(!flowRates->isVisibleTo(p.widget.get()));
 	QVERIFY(!scheduleTypeCombo(setPoints)->isEnabled());
+	model.m_setPointSchedule.m_type = RZ::Schedule::ST_DailyCycleWinterSummer;
+	model.m_airFlowSchedule.m_type = RZ::Schedule::ST_AnnualHourly;
+	RZ::MechanicalVentilationModel before = model;
 
 	p.typeCombo()->setCurrentIndex(1);
 	QCOMPARE(model.m_type, 1);
@@ -532,12 +535,19 @@ void ScheduleInputPagesTest::mechanicalVentilationTypes() {
 	QCOMPARE(scheduleConstant(flowRates)->toolTip(), QString("The volumetric flow rate must be a postive value."));
 	typeInto(scheduleConstant(flowRates), "100000");
 	QCOMPARE(model.m_airFlowSchedule.m_constantValue, 1e5);
+	before.m_airFlowSchedule.m_constantValue = 1e5;
 
 	p.typeCombo()->setCurrentIndex(2);
 	QVERIFY(setPoints->isVisibleTo(p.widget.get()));
 	QVERIFY(!flowRates->isVisibleTo(p.widget.get()));
 	QVERIFY(scheduleTypeCombo(setPoints)->isEnabled());
 	QCOMPARE(group->title(), QString("Schedule for set points"));
+	QCOMPARE(scheduleTypeCombo(setPoints)->currentIndex(), 1);
+	p.typeCombo()->setCurrentIndex(0);
+	// switching the type keeps both schedules
+	QCOMPARE(model.m_setPointSchedule, before.m_setPointSchedule);
+	QCOMPARE(model.m_airFlowSchedule, before.m_airFlowSchedule);
+	p.typeCombo()->setCurrentIndex(2);
 
 	// a stored type without entry keeps the combo box's entry, which is stored
 	model.m_type = 5;
