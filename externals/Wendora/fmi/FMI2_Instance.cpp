@@ -111,6 +111,7 @@ void Instance::init(const std::string & guid, const std::string & resourceLocati
 							 .arg(guid).arg(expected.toStdString()), FUNC_ID);
 
 	m_model.reset(new RZ::WendoraModelInterface);
+	m_model->m_integrateAirFlows = false; // the importer integrates the room's states alone
 	m_model->readProject(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_PROJECT_FILE)), m_db);
 	// the climate file lies in the resources: given by its absolute path, no database is searched
 	const QString climateDir = dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_CLIMATE_DIR));
