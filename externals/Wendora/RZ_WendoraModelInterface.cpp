@@ -20,6 +20,7 @@
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
 #include "RZ_ModelExports.h"
+#include "RZ_ProjectCheck.h"
 #include "RZ_StateErrorWeights.h"
 
 namespace RZ {
@@ -53,6 +54,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	const char * const FUNC_ID = "[WendoraModelInterface::init]";
 	RoomBalanceModel::Parameters p;
 	try {
+		checkProject(m_room, db);
 		buildParameters(db, p);
 		m_balance.setup(p);
 	}

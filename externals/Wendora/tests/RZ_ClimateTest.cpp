@@ -215,6 +215,24 @@ TEST(ClimateTest, ValuesOutsidePhysicalBoundsAreRefusedOrLeftOut) {
 		else
 			EXPECT_TRUE((c.m_series == CDL::AirPressure ? climate.m_airPressure : climate.m_longWaveCounterRadiation).empty());
 	}
+
+	// a location off the globe
+	const struct { double m_latitude, m_longitude; int m_timeZone; const char * m_message; } locations[] = {
+		{ 999, 13, 1, "the latitude 999 deg of the location lies outside -90 to 90 deg." },
+		{ 52, 181, 1, "the longitude 181 deg of the location lies outside -180 to 180 deg." },
+		{ 52, 13, 99, "the time zone 99 h of the location lies outside -12 to 14 h." },
+	};
+	for (const auto & l : locations) {
+		MTR::ClimateDataLoader damaged = loader;
+		damaged.m_latitude = l.m_latitude;
+		damaged.m_longitude = l.m_longitude;
+		damaged.m_timeZone = l.m_timeZone;
+		damaged.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("located.mvb")).toStdString()));
+		RZ::Climate climate;
+		climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+		EXPECT_FALSE(climate.loadClimateData(QStringLiteral("located.mvb")));
+		EXPECT_TRUE(climate.lastError().contains(QLatin1String(l.m_message))) << climate.lastError().toStdString();
+	}
 }
 
 
