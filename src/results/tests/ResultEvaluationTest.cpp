@@ -11,6 +11,8 @@
 
 #include "ResultEvaluation.h"
 
+#include "ExampleRun.h"
+
 using RZ::OutputManager;
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
 	void constructionHeatFlow();
 	void heatFlowBalanceNamesAndOrder();
 	void heatFlowBalanceWithoutResults();
+	void exampleBalanceClosesAndOutlivesItsTypes();
 };
 
 
@@ -319,6 +322,62 @@ void ResultEvaluationTest::heatFlowBalanceWithoutResults() {
 	b = calculateHeatFlowBalance(model, single);
 	QVERIFY(!b.m_valid);
 	QVERIFY(b.m_components.isEmpty());
+}
+
+// A real annual run: the balance closes with heating, cooling and the far sides of the inside constructions
+// (which face the room air too), and deleting the types the room used (then
+// the whole database, as loading another project does) changes neither names nor energies.
+void ResultEvaluationTest::exampleBalanceClosesAndOutlivesItsTypes() {
+	ExampleRun example;
+	example.run();
+	const RZ::WendoraModelInterface & model = example.m_model;
+	const OutputManager & om = model.m_outputManager;
+	HeatFlowBalance before = calculateHeatFlowBalance(model, om);
+	AnnualEnergyDemand demand = calculateAnnualEnergyDemand(model, om);
+	QVERIFY(before.m_valid);
+	QVERIFY(demand.m_valid);
+
+	double net = 0, gross = 0;
+	for (const ComponentHeatFlow & c : before.m_components) {
+		QVERIFY2(!c.m_name.contains("Construction"), qPrintable(c.m_name));
+		QVERIFY(c.m_gains >= 0 && c.m_losses >= 0);
+		net += c.m_gains - c.m_losses;
+		gross += c.m_gains + c.m_losses;
+	}
+	for (const RoomHeatFlow & r : before.m_rooms) {
+		QVERIFY(r.m_gains >= 0 && r.m_losses >= 0);
+		net += r.m_gains - r.m_losses;
+		gross += r.m_gains + r.m_losses;
+	}
+	// the heating and cooling power, and the far side of inside constructions, which faces the room air as well
+	const std::vector<double> & cooling = om.m_roomEnergies[OutputManager::Cooling];
+	net += demand.m_heating + (cooling.back() - cooling.front())/KWH;
+	for (unsigned int c = 0; c < model.m_modelConstructionCount; ++c) {
+		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
+		if (rc.m_kind != RZ::RoomConstruction::RCT_Inside)
+			continue;
+		GainsLosses farSide = integrateConstructionHeatFlow(om, OutputManager::OuterSidePart1, c, 8760, rc.m_opaqueArea, -1);
+		net += farSide.first - farSide.second;
+	}
+	qDebug("Example: heating %.1f kWh, cooling %.1f kWh, net of the balance %.2f kWh of %.1f kWh gross",
+		   demand.m_heating, demand.m_cooling, net, gross);
+	QVERIFY(demand.m_heating > 0);
+	QVERIFY2(qAbs(net) < 0.002*gross, qPrintable(QString("net %1 kWh, gross %2 kWh").arg(net).arg(gross)));
+
+	for (const RZ::RoomConstruction & rc : model.m_room.m_constructions) {
+		example.m_database->deleteConstructionType(rc.m_constructionTypeId);
+		example.m_database->deleteWindowType(rc.m_windowTypeId);
+	}
+	example.m_database.reset();
+	HeatFlowBalance after = calculateHeatFlowBalance(model, om);
+	QVERIFY(after.m_valid);
+	QCOMPARE(after.m_components.size(), before.m_components.size());
+	for (int i = 0; i < after.m_components.size(); ++i) {
+		QCOMPARE(after.m_components[i].m_name, before.m_components[i].m_name);
+		QCOMPARE(after.m_components[i].m_area, before.m_components[i].m_area);
+		QCOMPARE(after.m_components[i].m_gains, before.m_components[i].m_gains);
+		QCOMPARE(after.m_components[i].m_losses, before.m_components[i].m_losses);
+	}
 }
 
 QTEST_GUILESS_MAIN(ResultEvaluationTest)
