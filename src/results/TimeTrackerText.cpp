@@ -1,6 +1,7 @@
 #include "TimeTrackerText.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 
 #include "DayOfYearCalendar.h"
@@ -26,7 +27,14 @@ QString timeTrackerText(double x, double y, const QString & unit, const QString 
 
 
 QwtText trackerRichText(const QString & text) {
+	QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+	// platforms without a theme (offscreen, bare X sessions) answer with the proportional default font
+	if (!QFontInfo(font).fixedPitch()) {
+		font.setFamily(QStringLiteral("monospace"));
+		font.setStyleHint(QFont::TypeWriter);
+		font.setFixedPitch(true);
+	}
 	QwtText t(text, QwtText::RichText);
-	t.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+	t.setFont(font);
 	return t;
 }
