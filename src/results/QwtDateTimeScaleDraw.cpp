@@ -76,25 +76,37 @@ QVector<QwtDateTimeScaleDraw::Label> QwtDateTimeScaleDraw::calendarLabels(const 
 		}
 	}
 	else if (b - a > 14) {
-		// week view: the label between two Mondays names the week under it, the one that ends at the right tick;
-		// the first label, on the first tick, names the week that ends there
-		QPointF previous = labelPosition(a);
-		for (double c : major) {
-			QPointF current = labelPosition(c);
-			unsigned int week = dayOf(c)/7;
-			if (week > 0)
-				labels.append({QRect(int(previous.x()), int(previous.y()) - 5, int(current.x() - previous.x()), 20),
-							   int(Qt::AlignHCenter) | LABEL_FLAGS, tr("Week %1").arg(week)});
-			previous = current;
-		}
+		// week view: each label names the week under it (the number of the week that ends at its right tick);
+		// the weeks cut by the ends of the scale get a label only where it fits, so none sticks out
+		const QwtInterval interval = scaleDiv().interval();
+		auto addWeek = [&](QPointF from, QPointF to, unsigned int week, bool partial) {
+			if (week == 0 || week > 53)
+				return;
+			QRect rect(int(from.x()), int(from.y()) - 5, int(to.x() - from.x()), 20);
+			QString text = tr("Week %1").arg(week);
+			if (metrics.boundingRect(text).width() > rect.width())
+				text = QString::number(week);
+			if (metrics.boundingRect(text).width() > rect.width() && partial)
+				return;
+			labels.append({rect, int(Qt::AlignHCenter) | LABEL_FLAGS, text});
+		};
+		if (interval.minValue() < a)
+			addWeek(labelPosition(interval.minValue()), labelPosition(a), dayOf(a)/7, true);
+		for (int i = 1; i < major.size(); ++i)
+			addWeek(labelPosition(major[i - 1]), labelPosition(major[i]), dayOf(major[i])/7, false);
+		if (interval.maxValue() > b)
+			addWeek(labelPosition(b), labelPosition(std::min(interval.maxValue(), 365.0)), dayOf(b)/7 + 1, true);
 	}
 	else {
-		// day view: weekday date right of each midnight
+		// day view: weekday date right of each midnight, where it fits before the end of the scale
 		const QString pattern = tr("ddd MMM/dd");
+		const double end = labelPosition(scaleDiv().interval().maxValue()).x();
 		for (double c : major) {
 			QPointF p = labelPosition(c);
-			labels.append({QRect(int(p.x()), int(p.y()) - 5, 50, 20), int(Qt::AlignLeft) | LABEL_FLAGS,
-						   QLocale().toString(dateOfDay(dayOf(c)), pattern)});
+			QString text = QLocale().toString(dateOfDay(dayOf(c)), pattern);
+			if (p.x() + metrics.boundingRect(text).width() > end)
+				continue;
+			labels.append({QRect(int(p.x()), int(p.y()) - 5, 50, 20), int(Qt::AlignLeft) | LABEL_FLAGS, text});
 		}
 	}
 	return labels;

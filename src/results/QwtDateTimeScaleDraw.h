@@ -34,8 +34,9 @@ public:
 		- month view (major ticks four or more months apart): each month's name centred over its month, and the
 		  week number d/7 + 1 right of every Monday d when the Mondays are far enough apart;
 		- week view (major ticks more than 14 days apart): "Week N" centred over each week between two Mondays,
-		  N being the number of the week under the label;
-		- day view: the weekday date right of every midnight.
+		  N being the number of the week under the label (only N where "Week N" is too wide); the weeks cut by
+		  the ends of the scale are labelled where the text fits;
+		- day view: the weekday date right of every midnight whose date fits before the end of the scale.
 	*/
 	QVector<Label> calendarLabels(const QFontMetrics & metrics) const;
 

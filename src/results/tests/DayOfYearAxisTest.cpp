@@ -2,6 +2,8 @@
 // labels placed under them.
 #include <QtTest>
 
+#include "GuiTest_Main.h"
+
 #include <QFontMetrics>
 
 #include <qwt_scale_div.h>
@@ -159,7 +161,7 @@ void DayOfYearAxisTest::monthNamesForWidths() {
 	QwtDateTimeScaleDraw draw;
 	QFontMetrics fm{QFont()};
 	int widest = fm.boundingRect("September").width();
-	for (const QString & n : {"January", "February", "November", "December"})
+	for (const char * n : {"January", "February", "November", "December"})
 		widest = qMax(widest, fm.boundingRect(n).width());
 	QCOMPARE(draw.monthNames(fm, widest).at(8), QString("September"));
 	QCOMPARE(draw.monthNames(fm, widest - 1).at(8), QString("Sep"));
@@ -185,26 +187,39 @@ void DayOfYearAxisTest::weekNumbersWhenThereIsRoom() {
 }
 
 
-// 100..130: "Week N" over each week between two Mondays, N the number of the week under it.
+// 100..130: "Week N" over each week between two Mondays, N the number of the week under it; the weeks cut by the
+// ends of the scale too, as they fit.
 void DayOfYearAxisTest::weekLabels() {
 	QwtDateTimeScaleDraw draw;
-	setupDraw(draw, 100, 130, 300);
+	setupDraw(draw, 100, 130, 600);
 	QVector<QwtDateTimeScaleDraw::Label> labels = draw.calendarLabels(QFontMetrics(QFont()));
-	QCOMPARE(texts(labels), QStringList({"Week 15", "Week 16", "Week 17", "Week 18"}));
-	// the second label spans the week from Monday 105 to Monday 112
-	QCOMPARE(labels[1].m_rect.x(), 50);
-	QCOMPARE(labels[1].m_rect.width(), 70);
+	QCOMPARE(texts(labels), QStringList({"Week 15", "Week 16", "Week 17", "Week 18", "Week 19"}));
+	// the second label spans the week from Monday 105 to Monday 112, the first the days 100 to 105
+	QCOMPARE(labels[1].m_rect.x(), 100);
+	QCOMPARE(labels[1].m_rect.width(), 140);
+	QCOMPARE(labels[0].m_rect.x(), 0);
+	QCOMPARE(labels[0].m_rect.width(), 100);
+	QVERIFY(labels[1].m_flags & Qt::AlignHCenter);
+	// narrow: the numbers alone
+	setupDraw(draw, 100, 130, 150);
+	QCOMPARE(texts(draw.calendarLabels(QFontMetrics(QFont()))), QStringList({"15", "16", "17", "18", "19"}));
+	// a week cut to a day gets no label
+	setupDraw(draw, 104.5, 133.5, 580);
+	QCOMPARE(texts(draw.calendarLabels(QFontMetrics(QFont()))), QStringList({"Week 16", "Week 17", "Week 18", "Week 19"}));
 }
 
 
 // 10.25..12.75: weekday dates at the midnights of 12 and 13 January.
 void DayOfYearAxisTest::dayLabels() {
 	QwtDateTimeScaleDraw draw;
-	setupDraw(draw, 10.25, 12.75, 250);
+	setupDraw(draw, 10.25, 12.75, 500);
 	QVector<QwtDateTimeScaleDraw::Label> labels = draw.calendarLabels(QFontMetrics(QFont()));
 	QCOMPARE(texts(labels), QStringList({"Fri Jan/12", "Sat Jan/13"}));
-	QCOMPARE(labels[0].m_rect.x(), 75);
+	QCOMPARE(labels[0].m_rect.x(), 150);
 	QVERIFY(labels[0].m_flags & Qt::TextDontClip);
+	// the midnight at the end of the scale starts a day of which nothing is shown
+	setupDraw(draw, 10.5, 12, 300);
+	QCOMPARE(texts(draw.calendarLabels(QFontMetrics(QFont()))), QStringList({"Fri Jan/12"}));
 }
 
 
@@ -214,5 +229,5 @@ void DayOfYearAxisTest::noLabelsLeftOfTheYear() {
 	QVERIFY(draw.calendarLabels(QFontMetrics(QFont())).isEmpty());
 }
 
-QTEST_MAIN(DayOfYearAxisTest)
+GUITEST_MAIN(DayOfYearAxisTest)
 #include "DayOfYearAxisTest.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "GuiTest_Main.h"
+
 #include <qwt_graphic.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
@@ -266,5 +268,5 @@ void PlotKitTest::legendCheckBoxes() {
 	QVERIFY(curves[2]->isVisible());
 }
 
-QTEST_MAIN(PlotKitTest)
+GUITEST_MAIN(PlotKitTest)
 #include "PlotKitTest.moc"

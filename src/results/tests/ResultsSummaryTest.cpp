@@ -2,6 +2,8 @@
 // of failed degree hours, German and English numbers; screenshots of a real run of the example project.
 #include <QtTest>
 
+#include "GuiTest_Main.h"
+
 #include "RZ_OutputManager.h"
 #include "RZ_WendoraModel.h"
 
@@ -57,8 +59,6 @@ QStringList values(const Rows & rows) {
 		l << r.m_value;
 	return l;
 }
-
-const QString SCREENSHOT_DIR = qEnvironmentVariable("WENDORA_SCREENSHOT_DIR");
 
 } // namespace
 
@@ -255,13 +255,10 @@ void ResultsSummaryTest::exampleRunScreenshots() {
 		QVERIFY(!rows[3].m_value.contains("No results"));
 		tab.show();
 		QVERIFY(QTest::qWaitForWindowExposed(&tab));
-		if (!SCREENSHOT_DIR.isEmpty()) {
-			QDir().mkpath(SCREENSHOT_DIR);
-			tab.grab().save(SCREENSHOT_DIR + "/" + s.m_name + ".png");
-		}
+		GuiTest::saveScreenshot(&tab, s.m_name);
 	}
 	model.m_room.m_din4108_2Assessment.m_active = assessment;
 }
 
-QTEST_MAIN(ResultsSummaryTest)
+GUITEST_MAIN(ResultsSummaryTest)
 #include "ResultsSummaryTest.moc"

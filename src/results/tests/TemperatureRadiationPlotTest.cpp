@@ -2,6 +2,8 @@
 // input (short series, empty or invalid records) and the axis-range messages.
 #include <QtTest>
 
+#include "GuiTest_Main.h"
+
 #include <qwt_interval.h>
 #include <qwt_legend_label.h>
 #include <qwt_plot_curve.h>
@@ -12,6 +14,7 @@
 #include "RZ_OutputManager.h"
 #include "RZ_WendoraModel.h"
 
+#include "ExampleRun.h"
 #include "MessageCapture.h"
 #include "PlotZoomer.h"
 #include "RadiationPlot.h"
@@ -76,6 +79,7 @@ private slots:
 	void twoYearResult();
 	void radiationCurves();
 	void radiationWithShortSeriesKeepsTheCurves();
+	void exampleRunPictures();
 };
 
 
@@ -336,5 +340,43 @@ void TemperatureRadiationPlotTest::radiationWithShortSeriesKeepsTheCurves() {
 	QCOMPARE(plot.diffuseHorizontalCurve()->dataSize(), size_t(8760));
 }
 
-QTEST_MAIN(TemperatureRadiationPlotTest)
+// Both plots with the example project's annual run: year view, a week and a zoomed summer day.
+void TemperatureRadiationPlotTest::exampleRunPictures() {
+	ExampleRun example;
+	example.run();
+	const RZ::WendoraModelInterface & model = example.m_model;
+	const RZ::OutputManager & om = model.m_outputManager;
+
+	TemperaturePlot temperatures;
+	temperatures.resize(1200, 500);
+	temperatures.resetAxes();
+	temperatures.updateLoads(&model.m_climate);
+	temperatures.updateResults(model, om);
+	QCOMPARE(temperatures.operativeTemperatureCurve()->dataSize(), om.m_timePoints.size());
+	QVERIFY(temperatures.operativeTemperatureCurve()->isVisible());
+	const QwtInterval range = leftAxis(temperatures);
+	QVERIFY(range.contains(om.m_maxOperativeTemperature));
+	QVERIFY(range.minValue() <= -20 && range.maxValue() >= 60);
+	temperatures.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&temperatures));
+	GuiTest::saveScreenshot(&temperatures, "temperature_year");
+	temperatures.zoomer()->zoom(QRectF(182, 10, 28, 30));
+	GuiTest::saveScreenshot(&temperatures, "temperature_weeks");
+	temperatures.zoomer()->zoom(QRectF(196, 10, 1, 30));
+	QCOMPARE(temperatures.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick), QList<double>({196, 197}));
+	GuiTest::saveScreenshot(&temperatures, "temperature_day");
+
+	RadiationPlot radiation;
+	radiation.resize(1200, 500);
+	radiation.resetAxes();
+	radiation.updateLoads(&model.m_climate);
+	QCOMPARE(radiation.directNormalCurve()->dataSize(), size_t(8760));
+	radiation.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&radiation));
+	GuiTest::saveScreenshot(&radiation, "radiation_year");
+	radiation.zoomer()->zoom(QRectF(196, 0, 1, 1000));
+	GuiTest::saveScreenshot(&radiation, "radiation_day");
+}
+
+GUITEST_MAIN(TemperatureRadiationPlotTest)
 #include "TemperatureRadiationPlotTest.moc"
