@@ -1,9 +1,11 @@
 #include "ResultsSummaryTabWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "RZ_OutputManager.h"
 #include "RZ_WendoraModel.h"
@@ -138,4 +140,17 @@ int ResultsSummaryTabWidget::heightForWidth(int width) const {
 QSize ResultsSummaryTabWidget::sizeHint() const {
 	const int width = 560;
 	return QSize(width, tableHeight(width));
+}
+
+
+QSize ResultsSummaryTabWidget::minimumSizeHint() const {
+	const int minimumWidth = 300;
+	return QSize(minimumWidth, tableHeight(std::max(width(), minimumWidth)));
+}
+
+
+void ResultsSummaryTabWidget::resizeEvent(QResizeEvent * event) {
+	Ornex::TextFrameWidgetBase::resizeEvent(event);
+	if (event->size().width() != event->oldSize().width())
+		updateGeometry();
 }

@@ -44,10 +44,14 @@ public:
 	bool hasHeightForWidth() const override { return true; }
 	int heightForWidth(int width) const override;
 	QSize sizeHint() const override;
+	/*! At least the height of the table at the current width: no row is ever cut off. */
+	QSize minimumSizeHint() const override;
 
 protected:
 	/*! Lays the table out at the frame's width and draws it at the frame's top. */
 	void draw(QPainter * painter, const QRectF & frame) override;
+	/*! A new width changes the height the table needs. */
+	void resizeEvent(QResizeEvent * event) override;
 
 private:
 	/*! Height of the table laid out on this widget at a width. */

@@ -7,6 +7,8 @@
 #include "RZ_OutputManager.h"
 #include "RZ_WendoraModel.h"
 
+#include "Ornex_LanguageHandler.h"
+
 #include "ExampleRun.h"
 #include "ResultsSummaryTabWidget.h"
 #include "ResultsTabWidgetDIN4108.h"
@@ -236,27 +238,33 @@ void ResultsSummaryTest::exampleRunScreenshots() {
 	ExampleRun example;
 	example.run();
 	RZ::WendoraModelInterface & model = example.m_model;
-	struct Shot { const char * m_name; QLocale m_locale; bool m_assessment; };
+	struct Shot { const char * m_name; const char * m_language; bool m_assessment; };
 	const Shot shots[] = {
-		{"summary_en_din", QLocale(QLocale::English, QLocale::UnitedStates), true},
-		{"summary_de_din", QLocale(QLocale::German, QLocale::Germany), true},
-		{"summary_en_user", QLocale(QLocale::English, QLocale::UnitedStates), false},
-		{"summary_de_user", QLocale(QLocale::German, QLocale::Germany), false}
+		{"summary_en_din", "en", true},
+		{"summary_de_din", "de", true},
+		{"summary_en_user", "en", false},
+		{"summary_de_user", "de", false}
 	};
 	const bool assessment = model.m_room.m_din4108_2Assessment.m_active;
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "ResultsSummaryTest", "Wendora");
 	for (const Shot & s : shots) {
-		QLocale::setDefault(s.m_locale);
+		const bool german = QString(s.m_language) == "de";
+		QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates));
+		Ornex::LanguageHandler::instance().installTranslator(s.m_language);
 		model.m_room.m_din4108_2Assessment.m_active = s.m_assessment;
 		ResultsTabWidgetDIN4108 tab;
 		tab.resize(700, 420);
 		tab.updateResults(model, model.m_outputManager);
 		Rows rows = tab.summaryWidget()->summaryRows();
 		QCOMPARE(rows.size(), s.m_assessment ? 11 : 7);
-		QVERIFY(!rows[3].m_value.contains("No results"));
+		QCOMPARE(rows[0].m_label, QString(german ? "Gebäudetyp" : "Building type"));
+		QVERIFY(!rows[3].m_value.contains(german ? "Keine Ergebnisse" : "No results"));
+		QVERIFY(rows[1].m_value.startsWith(german ? "20,0" : "20.0"));
 		tab.show();
 		QVERIFY(QTest::qWaitForWindowExposed(&tab));
 		GuiTest::saveScreenshot(&tab, s.m_name);
 	}
+	Ornex::LanguageHandler::instance().installTranslator("en");
 	model.m_room.m_din4108_2Assessment.m_active = assessment;
 }
 
