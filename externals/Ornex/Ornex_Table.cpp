@@ -117,6 +117,12 @@ void Table::setColumnsRows(int columns, int rows, int headerRows) {
 }
 
 
+void Table::setCellText(int column, int row, const QString& html) {
+	if (contains(column, row))
+		m_cells[index(column, row)].m_text = html;
+}
+
+
 void Table::setCellText(int column, int row, const QString& html, Qt::Alignment alignment) {
 	if (!contains(column, row))
 		return;
@@ -140,6 +146,8 @@ TableCell& Table::cell(int column, int row) {
 QSizeF Table::layoutText(const TableCell& cell, double width) const {
 	QTextOption option = m_document->defaultTextOption();
 	option.setAlignment(cell.m_alignment & Qt::AlignHorizontal_Mask);
+	// texts wrap at blanks only: a word is never split (the minimum width of a column is its widest word)
+	option.setWrapMode(QTextOption::WordWrap);
 	m_document->setDefaultTextOption(option);
 	m_document->setHtml(cell.m_text);
 	m_document->setTextWidth(width);

@@ -61,8 +61,11 @@ public:
 	void setSpacing(int spacing) { m_spacing = spacing; }
 	void setMargin(int margin) { m_margin = margin; }
 
+	/*! Sets the HTML text of a cell and keeps its alignment (left at first, or as set through cell());
+		a cell outside the table is ignored. */
+	void setCellText(int column, int row, const QString& html);
 	/*! Sets the HTML text and the alignment of a cell; a cell outside the table is ignored. */
-	void setCellText(int column, int row, const QString& html, Qt::Alignment alignment = Qt::AlignLeft);
+	void setCellText(int column, int row, const QString& html, Qt::Alignment alignment);
 	/*! The text of a cell (empty outside the table). */
 	QString cellText(int column, int row) const;
 	/*! A cell of the table; column and row must lie inside it. */
