@@ -12,8 +12,8 @@
 namespace MTRGUI {
 
 /*! Item model over a tree of Item nodes below an invisible root. Column 0 shows sections and the
-	data-type bars of stations, column 1 the station names; a node whose first child is a station
-	therefore has two columns.
+	data-type bars of stations, column 1 the station names; a node with stations among its
+	children therefore has two columns.
 	Indexes carry a pointer to their node; nodes live as long as the tree that m_root holds.
 */
 template <class Item>
@@ -45,13 +45,16 @@ public:
 		return node(parent)->childCount();
 	}
 
+	/*! 2 for the root and for nodes with stations among their children, else 1. Not only the
+		first child counts: a category of the merged tree may hold sub-categories first and then
+		stations, whose names in column 1 would otherwise not be shown. */
 	int columnCount(const QModelIndex & parent = QModelIndex()) const override {
 		if (!parent.isValid())
 			return 2;
-		const Item * item = node(parent);
-		if (item->m_children.empty())
-			return 1;
-		return item->m_children.front()->isSection() ? 1 : 2;
+		for (const std::shared_ptr<Item> & c : node(parent)->m_children)
+			if (!c->isSection())
+				return 2;
+		return 1;
 	}
 
 	/*! The bars of a station: bit 0 air temperature, 1 relative humidity, 2 short-wave radiation,
