@@ -72,7 +72,14 @@ void WendoraModel::initClimate(const QString & climateDBDir, const QString & use
 	m_climate.parseClimateDataDir(climateDBDir, userClimateDBDir);
 	m_climate.m_enableMoistureBalance = m_room.m_enableMoistureBalance;
 	m_climate.m_enableMoistureBalanceAux = m_room.m_enableMoistureBalanceAux;
-	const QString & path = m_room.m_climateDataFilePath;
+	QString path = m_room.m_climateDataFilePath;
+	// a file outside the climate databases may be given relative to the project's folder, as the
+	// opposite-temperature and shading files are; database entries and placeholders take precedence
+	if (m_climate.absoluteFilePath(path).isEmpty()) {
+		const QString inProjectDir = projectFile(path.trimmed());
+		if (QFileInfo(inProjectDir).isAbsolute() && QFileInfo(inProjectDir).isFile())
+			path = inProjectDir;
+	}
 	if (!m_climate.climateDataFilePaths().contains(path) && m_climate.absoluteFilePath(path).isEmpty())
 		throw ZUL::Exception(ZUL::ArgString("Missing climate data for location '%1'.").arg(path.toStdString()), FUNC_ID);
 	if (!m_climate.loadClimateData(path))
@@ -80,6 +87,13 @@ void WendoraModel::initClimate(const QString & climateDBDir, const QString & use
 							 .arg(m_climate.lastError().toStdString()), FUNC_ID);
 	m_climate.m_longitudeRad = m_climate.m_location.m_longitudeDeg*0.01745329252;
 	m_climate.m_latitudeRad = m_climate.m_location.m_latitudeDeg*0.01745329252;
+}
+
+
+QString WendoraModel::projectFile(const QString & file) const {
+	if (file.isEmpty() || !QFileInfo(file).isRelative() || m_room.m_projectFile.isEmpty())
+		return file;
+	return QDir(QFileInfo(m_room.m_projectFile).absolutePath()).absoluteFilePath(file);
 }
 
 
@@ -187,18 +201,19 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 
 	site.m_projectDir = room.m_projectFile.isEmpty() ? QString() : QFileInfo(room.m_projectFile).absolutePath();
 
-	// the constructions
+	// the constructions, resolved against the model's own copies of the items
+	copyResolvedItems(db);
 	m_modelConstructions.clear();
 	for (unsigned int i = 0; i < room.m_constructions.size(); ++i) {
 		RoomConstruction rc = room.m_constructions[i];
-		rc.resolveItems(db);
-		p.m_components.push_back(buildComponent(i, rc, db, site));
+		rc.resolveItems(m_modelDatabase);
+		p.m_components.push_back(buildComponent(i, rc, site));
 		m_modelConstructions.push_back(rc);
 	}
 	m_modelConstructionCount = (uint32_t)m_modelConstructions.size();
 	// the model's room copy carries the resolved items as well (results and report read them)
 	for (unsigned int i = 0; i < m_room.m_constructions.size(); ++i)
-		m_room.m_constructions[i].resolveItems(db);
+		m_room.m_constructions[i].resolveItems(m_modelDatabase);
 
 	// moisture buffering of the inside surfaces as an effective capacity relative to the air volume
 	if (p.m_moistureBalance && room.m_enableMoistureBalanceAux) {
@@ -213,9 +228,26 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 }
 
 
-RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const RoomConstruction & rc,
-														 const RZ::Database & db, SiteData & site)
+void WendoraModel::copyResolvedItems(const RZ::Database & db) {
+	m_modelDatabase = RZ::Database();
+	for (const RoomConstruction & rc : m_room.m_constructions) {
+		if (const ConstructionType * ct = rc.m_constructionTypeId != 0 ? db.constructionById(rc.m_constructionTypeId) : nullptr) {
+			m_modelDatabase.addConstructionType(*ct, rc.m_constructionTypeId);
+			for (int id : ct->m_materialIds)
+				if (const Material * mat = id > 0 ? db.materialById((unsigned int)id) : nullptr)
+					m_modelDatabase.addMaterial(*mat, (unsigned int)id);
+		}
+		if (const WindowType * wt = rc.m_windowTypeId != 0 ? db.windowById(rc.m_windowTypeId) : nullptr)
+			m_modelDatabase.addWindowType(*wt, rc.m_windowTypeId);
+		if (const ShadingType * st = rc.m_shadingTypeId != 0 ? db.shadingTypeById(rc.m_shadingTypeId) : nullptr)
+			m_modelDatabase.addShadingType(*st, rc.m_shadingTypeId);
+	}
+}
+
+
+RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const RoomConstruction & rc, SiteData & site)
 {
+	const RZ::Database & db = m_modelDatabase;
 	const char * const FUNC_ID = "[WendoraModel::buildComponent]";
 	const Room & room = m_room;
 	const Climate & climate = m_climate;
@@ -257,9 +289,7 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 		c.m_oppositeTemperature.assign(1, rc.m_oppositeTemperature - 273.15);
 		if (!rc.m_oppositeTemperatureFile.str().empty()) {
 			// hourly values in C, one per line or as "hour value" pairs (a caption line may precede them)
-			QString fname = QString::fromStdString(rc.m_oppositeTemperatureFile.str());
-			if (QFileInfo(fname).isRelative() && !projectDir.isEmpty())
-				fname = QDir(projectDir).absoluteFilePath(fname);
+			const QString fname = projectFile(QString::fromStdString(rc.m_oppositeTemperatureFile.str()));
 			std::ifstream in(fname.toStdString());
 			if (!in)
 				throw ZUL::Exception(ZUL::ArgString("%1: cannot read opposite temperature file '%2'.")

@@ -6,8 +6,12 @@
 #include <chrono>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "MERIDO_SolverControlFramework.h"
@@ -177,6 +181,104 @@ TEST_F(ExampleProject, InvalidProjectIsRefusedNamingTheComponent) {
 	WendoraModelInterface model4;
 	model4.m_lesSolver = "GMRES";
 	EXPECT_THROW(initModel(model4, *s_room), ZUL::Exception);
+}
+
+
+// The model keeps its own copies of the items it resolved: once the program's database lost them (a type
+// deleted, another project loaded), results, balance and report still read valid items.
+TEST_F(ExampleProject, ModelKeepsItsOwnCopiesOfTheDatabaseItems) {
+	std::unique_ptr<Database> db(new Database(*s_db));
+	WendoraModelInterface model;
+	model.m_room = *s_room;
+	model.m_climate = *s_climate;
+	model.init(*db);
+	run(model);
+	struct Seen { QString m_construction, m_window; std::vector<double> m_d; std::vector<double> m_lambda; double m_U; };
+	std::vector<Seen> before;
+	for (const RoomConstruction & rc : model.m_modelConstructions) {
+		ASSERT_NE(rc.m_constructionTypeItem, nullptr);
+		EXPECT_NE(rc.m_constructionTypeItem, db->constructionById(rc.m_constructionTypeId)); // a copy, not the item
+		Seen s;
+		s.m_construction = rc.m_constructionTypeItem->name("en");
+		s.m_window = rc.m_windowTypeItem ? rc.m_windowTypeItem->name("en") : QString();
+		s.m_d = rc.m_constructionTypeItem->m_d;
+		for (int id : rc.m_constructionTypeItem->m_materialIds)
+			s.m_lambda.push_back(db->materialById((unsigned int)id)->m_lambda);
+		ASSERT_TRUE(rc.m_constructionTypeItem->calculateUValue(s.m_U, *db, rc.m_rsi, rc.m_rse));
+		before.push_back(s);
+	}
+	// the user deletes the types and materials, then the whole database goes (another project)
+	for (const RoomConstruction & rc : model.m_room.m_constructions) {
+		for (int id : db->constructionById(rc.m_constructionTypeId) ? db->constructionById(rc.m_constructionTypeId)->m_materialIds
+																	  : std::vector<int>())
+			db->deleteMaterial((unsigned int)id);
+		db->deleteConstructionType(rc.m_constructionTypeId);
+		db->deleteWindowType(rc.m_windowTypeId);
+		db->deleteShadingType(rc.m_shadingTypeId);
+	}
+	db->addConstructionType(ConstructionType(), model.m_room.m_constructions[0].m_constructionTypeId); // reused id
+	db.reset();
+
+	for (unsigned int i = 0; i < model.m_modelConstructionCount; ++i) {
+		const RoomConstruction & rc = model.m_modelConstructions[i];
+		ASSERT_NE(rc.m_constructionTypeItem, nullptr);
+		EXPECT_EQ(rc.m_constructionTypeItem->name("en"), before[i].m_construction);
+		EXPECT_EQ(rc.m_windowTypeItem ? rc.m_windowTypeItem->name("en") : QString(), before[i].m_window);
+		EXPECT_EQ(rc.m_constructionTypeItem->m_d, before[i].m_d);
+		for (unsigned int l = 0; l < rc.m_constructionTypeItem->m_materialIds.size(); ++l) {
+			const Material * mat = model.m_modelDatabase.materialById((unsigned int)rc.m_constructionTypeItem->m_materialIds[l]);
+			ASSERT_NE(mat, nullptr);
+			EXPECT_EQ(mat->m_lambda, before[i].m_lambda[l]);
+		}
+		double U = 0;
+		EXPECT_TRUE(rc.m_constructionTypeItem->calculateUValue(U, model.m_modelDatabase, rc.m_rsi, rc.m_rse));
+		EXPECT_DOUBLE_EQ(U, before[i].m_U);
+		EXPECT_EQ(model.m_room.m_constructions[i].m_constructionTypeItem, rc.m_constructionTypeItem);
+	}
+	// the results are evaluated once more from the model alone
+	model.m_outputManager.updateAggregatedOutputs();
+	expectBalanceClosed(model);
+	QTemporaryDir dir;
+	model.m_outputManager.writeOutputFiles(dir.path());
+}
+
+
+// A climate file outside the databases, given relative to the project's folder like the opposite-temperature
+// and shading files, is found there; database entries keep their precedence, a missing file stays an error.
+TEST_F(ExampleProject, ClimateFileRelativeToTheProjectFolder) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(QDir(dir.path()).mkpath("weather"));
+	const QString source = s_climate->absoluteFilePath(s_room->m_climateDataFilePath);
+	ASSERT_TRUE(QFile::copy(source, dir.filePath("weather/Own station.mvb")));
+	auto modelFor = [&](const QString & climatePath, WendoraModelInterface & model) {
+		Room room = *s_room;
+		room.m_climateDataFilePath = climatePath;
+		const QString file = dir.filePath("project.rmxml");
+		room.writeToFile(file, s_db);
+		Database db(*s_db);
+		model.readProject(file, db);
+		model.initClimate(DATA_DIR + "/DB_climate", QString());
+	};
+	WendoraModelInterface model;
+	modelFor("weather/Own station.mvb", model);
+	EXPECT_EQ(model.m_climate.m_airTemperature, s_climate->m_airTemperature);
+	EXPECT_EQ(QFileInfo(model.m_climate.currentClimateDataPath()).canonicalFilePath(),
+			  QFileInfo(dir.filePath("weather/Own station.mvb")).canonicalFilePath());
+	// the standard database entry wins over a file of the same relative name in the project's folder
+	ASSERT_TRUE(QDir(dir.path()).mkpath("DIN4108_2"));
+	ASSERT_TRUE(QFile::copy(source, dir.filePath(s_room->m_climateDataFilePath)));
+	WendoraModelInterface model2;
+	modelFor(s_room->m_climateDataFilePath, model2);
+	EXPECT_EQ(model2.m_climate.currentClimateDataPath(), s_room->m_climateDataFilePath);
+	WendoraModelInterface model3;
+	try {
+		modelFor("weather/missing.mvb", model3);
+		FAIL() << "missing climate file accepted";
+	}
+	catch (ZUL::Exception & ex) {
+		EXPECT_NE(ex.messageStack().find("Missing climate data for location 'weather/missing.mvb'"), std::string::npos)
+				<< ex.messageStack();
+	}
 }
 
 
