@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QtTest>
+#include "GuiTest_Main.h"
 
 #include "MTRGUI_ClimateItemDelegate.h"
 
@@ -98,5 +98,5 @@ void ClimateItemDelegateTest::otherCellsArePaintedAsText() {
 		QVERIFY(img.pixelColor(1, y) != m_settings.typeColors[0]);
 }
 
-QTEST_MAIN(ClimateItemDelegateTest)
+GUITEST_MAIN(ClimateItemDelegateTest)
 #include "MTRGUI_ClimateItemDelegateTest.moc"

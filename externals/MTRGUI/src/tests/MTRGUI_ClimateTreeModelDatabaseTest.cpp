@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "GuiTest_Main.h"
 
 #include "ZUL_Path.h"
 
@@ -268,5 +268,5 @@ void ClimateTreeModelDatabaseTest::addItemAndRebuild() {
 	QVERIFY(messages.m_messages.empty());
 }
 
-QTEST_MAIN(ClimateTreeModelDatabaseTest)
+GUITEST_MAIN(ClimateTreeModelDatabaseTest)
 #include "MTRGUI_ClimateTreeModelDatabaseTest.moc"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "GuiTest_Main.h"
 
 #include "ZUL_Path.h"
 
@@ -183,5 +183,5 @@ void ClimateTreeModelRemoteTest::readsStationListFiles() {
 	QCOMPARE(m_model->stations().size(), std::size_t(1));
 }
 
-QTEST_MAIN(ClimateTreeModelRemoteTest)
+GUITEST_MAIN(ClimateTreeModelRemoteTest)
 #include "MTRGUI_ClimateTreeModelRemoteTest.moc"

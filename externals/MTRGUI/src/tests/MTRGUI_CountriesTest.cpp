@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "GuiTest_Main.h"
 
 #include "MTRGUI_Countries.h"
 
@@ -107,5 +107,5 @@ void CountriesTest::unreadableOrIncompleteTables() {
 	QCOMPARE(countries.longProvince("BBB", "P2"), QString());
 }
 
-QTEST_GUILESS_MAIN(CountriesTest)
+GUITEST_MAIN(CountriesTest)
 #include "MTRGUI_CountriesTest.moc"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
-#include <QtTest>
+#include "GuiTest_Main.h"
 
 #include "ZUL_Exception.h"
 
@@ -351,5 +351,5 @@ void StationInformationTest::writeZULFileNeedsData() {
 	QCOMPARE(copy.m_loader.m_data[0], s.m_loader.m_data[0]);
 }
 
-QTEST_GUILESS_MAIN(StationInformationTest)
+GUITEST_MAIN(StationInformationTest)
 #include "MTRGUI_StationInformationTest.moc"

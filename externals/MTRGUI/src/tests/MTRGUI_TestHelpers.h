@@ -16,6 +16,9 @@
 
 #include "MTR_ClimateDataLoader.h"
 
+#include "GuiTest_MessageBoxRecorder.h"
+
+#include "MTRGUI_MessageBoxHook.h"
 #include "MTRGUI_MessageReceiver.h"
 
 namespace MTRGUITest {
@@ -96,6 +99,35 @@ public:
 
 	std::vector<Message>	m_messages;
 };
+
+/*! Records and answers the message boxes of the shared library (its own copy of the dialog hook)
+	as well as those of the test program while it lives. */
+class LibraryMessageBoxes : public GuiTest::MessageBoxRecorder {
+public:
+	LibraryMessageBoxes() { m_previousLibraryHook = MTRGUI::setMessageBoxHook(function()); }
+	~LibraryMessageBoxes() { MTRGUI::setMessageBoxHook(m_previousLibraryHook); }
+
+	/*! The texts of the recorded boxes. */
+	QStringList texts() const {
+		QStringList list;
+		for (const Ornex::MessageBoxRequest & r : requests())
+			list << r.m_text;
+		return list;
+	}
+
+private:
+	Ornex::MessageBoxFunction	m_previousLibraryHook;
+};
+
+/*! Time points of a loader: count values, one hour apart from 3600 s. */
+inline void setHourlyTimePoints(CDL & loader, unsigned int count) {
+	loader.m_timePoints.clear();
+	for (unsigned int i = 0; i < count; ++i)
+		loader.m_timePoints.push_back((i + 1) * 3600.0);
+	for (std::vector<double> & series : loader.m_data)
+		series.resize(count, CDL::MISSING_VALUE);
+	loader.updateDataStatus();
+}
 
 } // namespace MTRGUITest
 
