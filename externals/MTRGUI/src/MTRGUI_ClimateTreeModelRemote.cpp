@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProgressDialog>
-#include <QTextStream>
 
 #include "ZUL_Path.h"
 
@@ -42,9 +41,7 @@ void ClimateTreeModelRemote::update(const ZUL::Path & file, QWidget * parent) {
 	QFile f(QString::fromStdString(file.str()));
 	if (!f.open(QIODevice::ReadOnly))
 		return;
-	QTextStream strm(&f);
-	strm.setCodec("UTF-8");
-	update(strm.readAll(), parent);
+	update(QString::fromUtf8(f.readAll()), parent);
 }
 
 
