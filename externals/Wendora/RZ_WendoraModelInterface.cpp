@@ -20,6 +20,7 @@
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
 #include "RZ_ModelExports.h"
+#include "RZ_StateErrorWeights.h"
 
 namespace RZ {
 
@@ -386,19 +387,7 @@ MERIDO::JacobianInterface * WendoraModelInterface::jacobianInterface() {
 
 
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::calculateErrorWeights(const double * y, double * weights) {
-	// temperatures relative to the absolute temperature, so the tolerance does not shrink near 0 C: cells
-	// 1e-4 (about 0.03 K), the room air 1e-5 (about 3 mK: inside the 0.2 K proportional band of the ideal
-	// heating a small temperature error is a large power error; it costs some 7 % more steps);
-	// vapour density: 1e-3 relative plus 1e-6 kg/m3 (below 0.1 % relative humidity)
-	const bool moisture = m_balance.parameters().m_moistureBalance;
-	for (unsigned int i = 0; i < n(); ++i) {
-		if (i == 0)
-			weights[i] = 1/(1e-5*(std::fabs(y[i]) + 273.15));
-		else if (moisture && i == 1)
-			weights[i] = 1/(1e-3*std::fabs(y[i]) + 1e-6);
-		else
-			weights[i] = 1/(1e-4*(std::fabs(y[i]) + 273.15));
-	}
+	stateErrorWeights(m_balance, y, weights);
 	return CalculationSuccess;
 }
 
