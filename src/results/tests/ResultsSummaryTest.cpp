@@ -129,6 +129,7 @@ void ResultsSummaryTest::degreeHoursAgainstThePermittedValue() {
 	RZ::WendoraModel model;
 	setAssessment(model, true);
 	const int permitted = int(model.m_room.m_din4108_2Assessment.overtemperatureHours());
+	QCOMPARE(permitted, 500); // non-residential: 500.9 Kh pass, 501 Kh fail
 	RZ::OutputManager om = record();
 	ResultsSummaryTabWidget w;
 	om.m_overtemperatureDegreeHours = permitted + 0.9;
