@@ -9,9 +9,8 @@ namespace RZ {
 /*! Static helpers that locate the engine's resource files. */
 class Directories {
 public:
-	/*! Directory holding the translation file "Wendora_" + langId (".qm" added by Qt).
-		Looks beside the program (translations/, then resources/translations/) and falls back to
-		the program directory itself.
+	/*! Directory holding the translation file "Wendora_" + langId (".qm" added by Qt), found by
+		the rule of Ornex::LanguageHandler::translationsDir (beside the program).
 	*/
 	static QString translationsDir(const QString& langId);
 };

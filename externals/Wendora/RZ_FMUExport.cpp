@@ -15,14 +15,11 @@
 #include "ZUL_Exception.h"
 
 #include "RZ_Database.h"
+#include "RZ_FMUResources.h"
 #include "RZ_Room.h"
 
 namespace RZ {
 
-const char * const FMUExport::RESOURCE_PROJECT_FILE = "Project.rmxml";
-const char * const FMUExport::RESOURCE_CLIMATE_DIR = "DB_climate";
-const char * const FMUExport::RESOURCE_GUID_FILE = "guid.txt";
-const char * const FMUExport::RESOURCE_RESULT_ROOT_FILE = "resultRootDir.txt";
 const char * const FMUExport::BINARY_FILE = "WendoraFMI2.so";
 
 namespace {
@@ -178,6 +175,8 @@ void FMUExport::exportFMU(const ModelData & model, const ZUL::Path & installDir,
 			s.m_shadingFile = takeReferencedFile(s.m_shadingFile, projectDir, files);
 		if (model.m_climateFile.isEmpty())
 			throw ZUL::Exception("The model has no climate data file.", FUNC_ID);
+		if (model.m_modelImage.empty())
+			throw ZUL::Exception("The model has no room model image (not initialised).", FUNC_ID);
 		const QString climateName = QFileInfo(model.m_climateFile).fileName();
 		room.m_climateDataFilePath = climateName;
 
@@ -200,11 +199,14 @@ void FMUExport::exportFMU(const ModelData & model, const ZUL::Path & installDir,
 		zip.addDirectory("binaries/linux64");
 		zip.addFile("binaries/linux64/" + modelId + ".so", QString::fromStdString(binary.str()), 0755);
 		zip.addDirectory("resources");
-		zip.addData(std::string("resources/") + RESOURCE_PROJECT_FILE, resourceProject);
-		zip.addData(std::string("resources/") + RESOURCE_GUID_FILE, QByteArray::fromStdString(guid + "\n"));
-		zip.addData(std::string("resources/") + RESOURCE_RESULT_ROOT_FILE, QByteArray::fromStdString(resultRootDir.str() + "\n"));
-		zip.addDirectory(std::string("resources/") + RESOURCE_CLIMATE_DIR);
-		zip.addFile(std::string("resources/") + RESOURCE_CLIMATE_DIR + "/" + climateName.toStdString(), model.m_climateFile);
+		const std::string resources = "resources/";
+		zip.addData(resources + FMUResources::PROJECT_FILE, resourceProject);
+		zip.addData(resources + FMUResources::GUID_FILE, QByteArray::fromStdString(guid + "\n"));
+		zip.addData(resources + FMUResources::RESULT_ROOT_FILE, QByteArray::fromStdString(resultRootDir.str() + "\n"));
+		zip.addData(resources + FMUResources::CONNECTOR_FLAGS_FILE, QByteArray::number(model.m_connectorFlags) + "\n");
+		zip.addData(resources + FMUResources::MODEL_IMAGE_FILE, QByteArray::fromStdString(model.m_modelImage));
+		zip.addDirectory(resources + FMUResources::CLIMATE_DIR);
+		zip.addFile(resources + FMUResources::CLIMATE_DIR + "/" + climateName.toStdString(), model.m_climateFile);
 		if (!files.empty())
 			zip.addDirectory("resources/files");
 		for (const ReferencedFile & f : files)

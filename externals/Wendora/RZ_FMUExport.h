@@ -23,6 +23,10 @@ namespace RZ {
 	  resources/files/<n>_<file>         opposite temperature and shading value files, if any
 	  resources/guid.txt                 the GUID; the binary refuses an instantiation with another
 	  resources/resultRootDir.txt        the default result root of the FMU's own output
+	  resources/connectorFlags.txt       the project's FMU connector flags
+	  resources/roomModel.bin            the room model the binary simulates (RZ::BalanceModelImage)
+	(names in RZ::FMUResources). The binary reads only the last four: it holds the room balance alone and needs
+	neither Qt nor the project reader, the climate library or the component database.
 
 	The model identifier is the FMU file's base name (made a valid identifier). The archive is
 	written to a temporary file that replaces the target only when it is complete.
@@ -38,12 +42,10 @@ public:
 		double		m_endTime = 0;
 		/*! Absolute path of the model's climate data file. */
 		QString		m_climateFile;
+		/*! Image of the initialised model's balance parameters (RZ::BalanceModelImage::write). */
+		std::string	m_modelImage;
 	};
 
-	static const char * const RESOURCE_PROJECT_FILE;	///< "Project.rmxml"
-	static const char * const RESOURCE_CLIMATE_DIR;		///< "DB_climate"
-	static const char * const RESOURCE_GUID_FILE;		///< "guid.txt"
-	static const char * const RESOURCE_RESULT_ROOT_FILE;	///< "resultRootDir.txt"
 	static const char * const BINARY_FILE;				///< "WendoraFMI2.so"
 
 	/*! Writes fmuFile for the model read from projectFile; the binary is taken from installDir

@@ -42,7 +42,7 @@ FMUModelDescription::FMUModelDescription(const std::string & modelIdentifier, co
 {
 	Variable v;
 	v.m_valueReference = VR_ResultRootDir;
-	v.m_name = "ResultRootDir";
+	v.m_name = connectorName(VR_ResultRootDir);
 	v.m_description = "Directory of the FMU's own output files";
 	v.m_causality = C_Parameter;
 	v.m_isString = true;
@@ -50,11 +50,11 @@ FMUModelDescription::FMUModelDescription(const std::string & modelIdentifier, co
 	v.m_stringStart = resultRootDir;
 	m_variables.push_back(v);
 
-	auto real = [this](unsigned int vr, const char * name, const char * description, Causality c,
-					   const char * unit, bool hasStart, double start) {
+	auto real = [this](unsigned int vr, const char * description, Causality c, const char * unit, bool hasStart,
+					   double start) {
 		Variable r;
 		r.m_valueReference = vr;
-		r.m_name = name;
+		r.m_name = connectorName(vr);
 		r.m_description = description;
 		r.m_causality = c;
 		r.m_unit = unit;
@@ -62,18 +62,18 @@ FMUModelDescription::FMUModelDescription(const std::string & modelIdentifier, co
 		r.m_start = start;
 		m_variables.push_back(r);
 	};
-	real(VR_HeatFlowInput, "HeatFlowInput", "Heat flow to the room air (positive = gain)", C_Input, "W", true, 0);
+	real(VR_HeatFlowInput, "Heat flow to the room air (positive = gain)", C_Input, "W", true, 0);
 	if (m_hasVapourSource)
-		real(VR_VapourSourceInput, "VapourSourceInput", "Water vapour source to the room air", C_Input, "kg/s", true, 0);
+		real(VR_VapourSourceInput, "Water vapour source to the room air", C_Input, "kg/s", true, 0);
 	if (m_hasLiquidSource)
-		real(VR_LiquidSourceInput, "LiquidSourceInput",
+		real(VR_LiquidSourceInput,
 			 "Liquid water source that evaporates into the room air (adds vapour, takes its latent heat)",
 			 C_Input, "kg/s", true, 0);
-	real(VR_RoomAirTemperature, "RoomAirTemperature", "Room air temperature", C_Output, "K", false, 0);
-	real(VR_OperativeTemperature, "OperativeTemperature",
+	real(VR_RoomAirTemperature, "Room air temperature", C_Output, "K", false, 0);
+	real(VR_OperativeTemperature,
 		 "Operative temperature (mean of room air and mean radiant temperature)", C_Output, "K", false, 0);
 	if (m_hasVapourSource)
-		real(VR_RoomAirRelativeHumidity, "RoomAirRelativeHumidity", "Relative humidity of the room air", C_Output, "%", false, 0);
+		real(VR_RoomAirRelativeHumidity, "Relative humidity of the room air", C_Output, "%", false, 0);
 
 	const unsigned int firstState = (unsigned int)m_variables.size() + 1; // 1-based index
 	for (unsigned int i = 0; i < states.size(); ++i) {

@@ -37,6 +37,19 @@ public:
 		VR_VapourSourceInput		= 2002,
 		VR_LiquidSourceInput		= 2003
 	};
+	/*! Name of a fixed connector in the description, null for another value reference. */
+	static const char * connectorName(unsigned int valueReference) {
+		switch (valueReference) {
+			case VR_ResultRootDir:				return "ResultRootDir";
+			case VR_RoomAirTemperature:			return "RoomAirTemperature";
+			case VR_OperativeTemperature:		return "OperativeTemperature";
+			case VR_RoomAirRelativeHumidity:	return "RoomAirRelativeHumidity";
+			case VR_HeatFlowInput:				return "HeatFlowInput";
+			case VR_VapourSourceInput:			return "VapourSourceInput";
+			case VR_LiquidSourceInput:			return "LiquidSourceInput";
+			default:							return nullptr;
+		}
+	}
 	static const unsigned int STATE_REFERENCE_START = 100000;
 	static const unsigned int DERIVATIVE_REFERENCE_START = 200000;
 

@@ -5,6 +5,7 @@
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 
+#include "RZ_BalanceModelImage.h"
 #include "RZ_FMUExport.h"
 #include "RZ_ModelicaExport.h"
 #include "RZ_WendoraModelInterface.h"
@@ -46,6 +47,7 @@ bool exportFMU(const WendoraModelInterface & model, const ZUL::Path & installDir
 		data.m_moistureBalance = moisture;
 		data.m_connectorFlags = model.m_room.m_fmuConnectorFlags;
 		data.m_endTime = model.tEnd();
+		data.m_modelImage = BalanceModelImage::write(model.balanceModel().parameters());
 		const QString climate = model.m_climate.currentClimateDataPath();
 		data.m_climateFile = model.m_climate.absoluteFilePath(climate);
 		if (data.m_climateFile.isEmpty())

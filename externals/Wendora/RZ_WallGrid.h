@@ -64,6 +64,7 @@ public:
 	std::vector<double>	m_widths;
 
 private:
+	friend class BalanceModelImage;	// stores and restores the members exactly
 	double				m_layerResistance = 0;
 };
 

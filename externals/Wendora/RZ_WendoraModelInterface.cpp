@@ -20,6 +20,8 @@
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
 #include "RZ_ModelExports.h"
+#include "RZ_ProjectCheck.h"
+#include "RZ_StateErrorWeights.h"
 
 namespace RZ {
 
@@ -64,6 +66,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	const char * const FUNC_ID = "[WendoraModelInterface::init]";
 	RoomBalanceModel::Parameters p;
 	try {
+		checkProject(m_room, db);
 		buildParameters(db, p);
 		m_balance.setup(p);
 	}
@@ -71,7 +74,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 		throw ZUL::Exception(ex, "Error initializing room model.", FUNC_ID);
 	}
 	// the integrated air flows in front of the room's states
-	m_airFlowStateCount = m_integrateAirFlows ? AIR_FLOW_COUNT : 0;
+	m_airFlowStateCount = AIR_FLOW_COUNT;
 	const unsigned int K = m_airFlowStateCount;
 	std::vector<double> room;
 	m_balance.initialStates(room);
@@ -471,25 +474,14 @@ MERIDO::JacobianInterface * WendoraModelInterface::jacobianInterface() {
 
 
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::calculateErrorWeights(const double * y, double * weights) {
-	// temperatures relative to the absolute temperature, so the tolerance does not shrink near 0 C: cells
-	// 1e-4 (about 0.03 K), the room air 1e-5 (about 3 mK: inside the 0.2 K proportional band of the ideal
-	// heating a small temperature error is a large power error; it costs some 7 % more steps);
-	// vapour density: 1e-3 relative plus 1e-6 kg/m3 (below 0.1 % relative humidity)
-	// the integrated air flows take no part in the error test and the Newton convergence test
-	const bool moisture = m_balance.parameters().m_moistureBalance;
+	// the room's states as the model keeps them; the integrated air flows as accurate as the heat stored in the air
 	const unsigned int K = m_airFlowStateCount;
-	const double f = m_toleranceFactor;
 	for (unsigned int k = 0; k < K; ++k)
-		weights[k] = 1/(f*m_airFlowTolerance);
-	const double airTol = 1e-5, cellTol = 1e-4;
-	for (unsigned int i = K; i < n(); ++i) {
-		if (i == K)
-			weights[i] = 1/(f*airTol*(std::fabs(y[i]) + 273.15));
-		else if (moisture && i == K + 1)
-			weights[i] = 1/(f*(1e-3*std::fabs(y[i]) + 1e-6));
-		else
-			weights[i] = 1/(f*cellTol*(std::fabs(y[i]) + 273.15));
-	}
+		weights[k] = 1/m_airFlowTolerance;
+	stateErrorWeights(m_balance, y + K, weights + K);
+	if (m_toleranceFactor != 1)
+		for (unsigned int i = 0; i < n(); ++i)
+			weights[i] /= m_toleranceFactor;
 	return CalculationSuccess;
 }
 

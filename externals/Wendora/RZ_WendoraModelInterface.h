@@ -40,8 +40,8 @@ class Database;
 	between the hours are smooth (RoomBalanceModel::HourlyPosition), so steps cross the other full hours, and
 	the outputs at full hours come from the integrator's interpolation.
 
-	The heat flows of the room air are integrated as additional states in front of the room's states
-	(m_integrateAirFlows): dQ_k/dt = F_k. The integrator's formula is linear, and the Jacobian rows of these
+	The heat flows of the room air are integrated as additional states in front of the room's states:
+	dQ_k/dt = F_k. The integrator's formula is linear, and the Jacobian rows of these
 	states add up to the air node's row times its heat capacity (RoomJacobian), so the integrated flows stay
 	consistent with the stored heat in every hour, whatever the step sizes, tolerances or corners of the
 	controls; their hourly means are the differences at the output times. The other flows (construction
@@ -98,12 +98,9 @@ public:
 	unsigned long rhsEvaluations() const { return m_rhsCount; }
 	/*! Number of Jacobian evaluations of the run. */
 	unsigned long jacobianEvaluations() const { return m_jacobian.evaluations(); }
-	/*! Number of integrated air flows in front of the room's states in y (0 without m_integrateAirFlows). */
+	/*! Number of integrated air flows in front of the room's states in y. */
 	unsigned int airFlowStateCount() const { return m_airFlowStateCount; }
 
-	/*! Set before init: integrate the heat flows of the room air as states (see the class description).
-		The FMU leaves it off: an importer integrates the room's states only. */
-	bool						m_integrateAirFlows = true;
 	/*! Factor on the integrator's tolerances (1 = the default accuracy; a tight reference run uses 1e-3). */
 	double						m_toleranceFactor = 1;
 

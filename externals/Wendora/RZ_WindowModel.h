@@ -35,6 +35,7 @@ public:
 	double uValue() const { return m_uValue; }
 
 private:
+	friend class BalanceModelImage;	// stores and restores the members exactly
 	double				m_area = 0;
 	double				m_glassFraction = 1;
 	double				m_uValue = 0;

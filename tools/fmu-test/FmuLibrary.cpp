@@ -18,6 +18,7 @@ FmuLibrary::FmuLibrary(const std::string & binaryPath) :
 	try {
 		instantiate = reinterpret_cast<fmi2InstantiateTYPE *>(resolve("fmi2Instantiate"));
 		freeInstance = reinterpret_cast<fmi2FreeInstanceTYPE *>(resolve("fmi2FreeInstance"));
+		terminate = reinterpret_cast<fmi2TerminateTYPE *>(resolve("fmi2Terminate"));
 		setupExperiment = reinterpret_cast<fmi2SetupExperimentTYPE *>(resolve("fmi2SetupExperiment"));
 		enterInitializationMode = reinterpret_cast<fmi2EnterInitializationModeTYPE *>(resolve("fmi2EnterInitializationMode"));
 		exitInitializationMode = reinterpret_cast<fmi2ExitInitializationModeTYPE *>(resolve("fmi2ExitInitializationMode"));

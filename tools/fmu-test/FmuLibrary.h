@@ -20,6 +20,7 @@ public:
 
 	fmi2InstantiateTYPE *                 instantiate = nullptr;
 	fmi2FreeInstanceTYPE *                freeInstance = nullptr;
+	fmi2TerminateTYPE *                   terminate = nullptr;
 	fmi2SetupExperimentTYPE *             setupExperiment = nullptr;
 	fmi2EnterInitializationModeTYPE *     enterInitializationMode = nullptr;
 	fmi2ExitInitializationModeTYPE *      exitInitializationMode = nullptr;

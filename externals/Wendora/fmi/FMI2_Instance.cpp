@@ -1,22 +1,25 @@
 #include "FMI2_Instance.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 
-#include "RZ_FMUExport.h"
 #include "RZ_FMUModelDescription.h"
-#include "RZ_WendoraModelInterface.h"
+#include "RZ_FMUResources.h"
+#include "RZ_StateErrorWeights.h"
 
 #include "FMI2_MessageForwarder.h"
+#include "FMI2_ResourceLocation.h"
+#include "FMI2_ResultFile.h"
+#include "FMI2_RoomModel.h"
 #include "FMI2_StepModel.h"
 
 namespace FMI2 {
@@ -33,18 +36,51 @@ const double CELSIUS_OFFSET = 273.15;
 const char STATE_MAGIC[8] = { 'W', 'F', 'M', 'U', 'S', 'T', 'A', 'T' };
 const std::uint32_t STATE_VERSION = 1;
 
-/*! The local directory of a resource location URI ("file:///dir", "file:/dir"; a plain path is
-	taken as it is). */
-QString resourceDirectory(const std::string & location) {
-	const QString text = QString::fromStdString(location).trimmed();
-	if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-		QString local = QUrl(text).toLocalFile();
-		// "file://" followed by an absolute path without host yields a path there as well
-		if (local.isEmpty() && text.startsWith(QLatin1String("file://")))
-			local = QUrl::fromPercentEncoding(text.mid(7).toUtf8());
-		return QDir::cleanPath(local);
-	}
-	return QDir::cleanPath(text);
+/*! Relative tolerances the co-simulation accepts from fmi2SetupExperiment: beyond 1e-2 the room air temperature
+	is off by kelvins, below 1e-9 the steps drown in round-off. */
+const double MIN_TOLERANCE = 1e-9;
+const double MAX_TOLERANCE = 1e-2;
+
+std::string trimmed(const std::string & text) {
+	const std::size_t first = text.find_first_not_of(" \t\r\n");
+	if (first == std::string::npos)
+		return std::string();
+	return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool equalNoCase(const std::string & a, const std::string & b) {
+	return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+		return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+	});
+}
+
+/*! The content of a resource file; throws with "Cannot read the <what> of the FMU resources in '<dir>'." when it is
+	no regular file (a FIFO or a device would block or never end) or cannot be read. */
+std::string readResource(const std::string & dir, const char * name, const char * what) {
+	const std::string file = dir + "/" + name;
+	std::error_code ec;
+	std::ifstream in;
+	if (std::filesystem::is_regular_file(file, ec))
+		in.open(file, std::ios::binary);
+	std::stringstream content;
+	if (in)
+		content << in.rdbuf();
+	if (!in || in.bad())
+		throw ZUL::Exception(ZUL::ArgString("Cannot read the %1 of the FMU resources in '%2'.").arg(what).arg(dir),
+							 "[Instance::init]");
+	return content.str();
+}
+
+/*! A folder name from an instance name: characters other than letters, digits, ' ', '-', '_' and '.' become '_',
+	so the name can neither leave the result root nor climb out of it. */
+std::string folderName(const std::string & instanceName) {
+	std::string name;
+	for (char c : instanceName)
+		name += (std::isalnum((unsigned char)c) || c == ' ' || c == '-' || c == '_' || c == '.') ? c : '_';
+	name = trimmed(name);
+	if (name.empty() || name.find_first_not_of('.') == std::string::npos)
+		name = "instance";
+	return name;
 }
 
 } // namespace
@@ -98,34 +134,37 @@ Instance * Instance::create(fmi2String instanceName, fmi2Type fmuType, fmi2Strin
 
 void Instance::init(const std::string & guid, const std::string & resourceLocation) {
 	const char * const FUNC_ID = "[Instance::init]";
-	const QString resources = resourceDirectory(resourceLocation);
-	const QDir dir(resources);
+	const std::string resources = resourceDirectory(resourceLocation);
 
-	QFile guidFile(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_GUID_FILE)));
-	if (!guidFile.open(QIODevice::ReadOnly))
-		throw ZUL::Exception(ZUL::ArgString("Cannot read the GUID of the FMU resources in '%1'.")
-							 .arg(resources.toStdString()), FUNC_ID);
-	const QString expected = QString::fromUtf8(guidFile.readAll()).trimmed();
-	if (expected.compare(QString::fromStdString(guid).trimmed(), Qt::CaseInsensitive) != 0)
+	const std::string expected = trimmed(readResource(resources, RZ::FMUResources::GUID_FILE, "GUID"));
+	if (!equalNoCase(expected, trimmed(guid)))
 		throw ZUL::Exception(ZUL::ArgString("GUID '%1' does not match the GUID '%2' of the FMU resources.")
-							 .arg(guid).arg(expected.toStdString()), FUNC_ID);
+							 .arg(guid).arg(expected), FUNC_ID);
 
-	m_model.reset(new RZ::WendoraModelInterface);
-	m_model->m_integrateAirFlows = false; // the importer integrates the room's states alone
-	m_model->readProject(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_PROJECT_FILE)), m_db);
-	// the climate file lies in the resources: given by its absolute path, no database is searched
-	const QString climateDir = dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_CLIMATE_DIR));
-	m_model->m_room.m_climateDataFilePath = QDir(climateDir).absoluteFilePath(m_model->m_room.m_climateDataFilePath);
-	m_model->initClimate(climateDir, climateDir);
-	m_model->init(m_db);
+	m_model.reset(new RoomModel(readResource(resources, RZ::FMUResources::MODEL_IMAGE_FILE, "room model")));
 
-	const int flags = m_model->m_room.m_fmuConnectorFlags;
-	const bool moisture = m_model->m_room.m_enableMoistureBalance;
+	const std::string flagsText = trimmed(readResource(resources, RZ::FMUResources::CONNECTOR_FLAGS_FILE,
+													   "connector flags"));
+	char * end = nullptr;
+	const long flags = std::strtol(flagsText.c_str(), &end, 10);
+	if (flagsText.empty() || *end != 0 || flags < 0 || flags > 0xffff)
+		throw ZUL::Exception(ZUL::ArgString("The connector flags '%1' of the FMU resources are no number.")
+							 .arg(flagsText), FUNC_ID);
+	const bool moisture = m_model->balance().parameters().m_moistureBalance;
 	m_hasVapourSource = moisture && (flags & MD::CF_HygrothermalInterface) != 0;
 	m_hasLiquidSource = moisture && (flags & MD::CF_LiquidSourceImport) != 0;
-	QFile rootFile(dir.absoluteFilePath(QLatin1String(RZ::FMUExport::RESOURCE_RESULT_ROOT_FILE)));
-	if (rootFile.open(QIODevice::ReadOnly))
-		m_resultRootDir = QString::fromUtf8(rootFile.readAll()).trimmed().toStdString();
+
+	// the default result root of the export, with a folder per instance: two instances (or two importers in one
+	// working directory) never share a table
+	std::string root;
+	try {
+		root = trimmed(readResource(resources, RZ::FMUResources::RESULT_ROOT_FILE, "result root"));
+	}
+	catch (ZUL::Exception &) {
+		// without a default root the FMU writes its table only where the importer sets one
+	}
+	if (!root.empty())
+		m_resultRootDir = root + "/" + folderName(m_name);
 	reset();
 }
 
@@ -186,9 +225,40 @@ bool Instance::inPhase(Phase phase, const char * function) const {
 }
 
 
-fmi2Status Instance::unknownReference(fmi2ValueReference vr, const char * what) const {
-	log(fmi2Error, "logStatusError", ZUL::ArgString("Unknown value reference %1 (%2).").arg(vr).arg(what).str());
-	return fmi2Error;
+fmi2Status Instance::misusedReference(fmi2ValueReference vr, const char * function) const {
+	const std::string f(function);
+	const bool set = f.compare(0, 7, "fmi2Set") == 0;
+	const bool realFunction = f.find("Real") != std::string::npos;
+	const char * name = MD::connectorName(vr);
+	const bool output = vr == MD::VR_RoomAirTemperature || vr == MD::VR_OperativeTemperature
+			|| (vr == MD::VR_RoomAirRelativeHumidity && m_hasVapourSource);
+	const bool input = vr == MD::VR_HeatFlowInput || (vr == MD::VR_VapourSourceInput && m_hasVapourSource)
+			|| (vr == MD::VR_LiquidSourceInput && m_hasLiquidSource);
+	const bool state = vr >= MD::STATE_REFERENCE_START && vr < MD::STATE_REFERENCE_START + m_y.size();
+	const bool derivative = vr >= MD::DERIVATIVE_REFERENCE_START && vr < MD::DERIVATIVE_REFERENCE_START + m_y.size();
+	std::string message;
+	if (vr == MD::VR_ResultRootDir && f.find("String") == std::string::npos)
+		message = ZUL::ArgString("%1: variable %2 (%3) is a String variable (use %4String).").arg(f).arg(vr)
+				  .arg(name).arg(set ? "fmi2Set" : "fmi2Get").str();
+	else if ((output || input || state || derivative) && !realFunction)
+		message = ZUL::ArgString("%1: variable %2 is a Real variable (use %3Real).").arg(f).arg(vr)
+				  .arg(set ? "fmi2Set" : "fmi2Get").str();
+	else if (output && set)
+		message = ZUL::ArgString("%1: variable %2 (%3) is an output and cannot be set.").arg(f).arg(vr).arg(name).str();
+	else if (derivative && set)
+		message = ZUL::ArgString("%1: variable %2 is a state derivative and cannot be set.").arg(f).arg(vr).str();
+	else if (vr == MD::VR_VapourSourceInput || vr == MD::VR_RoomAirRelativeHumidity)
+		message = ZUL::ArgString("%1: variable %2 (%3) is not part of this FMU: it is exported only with the moisture "
+								 "balance and the hygrothermal interface.").arg(f).arg(vr).arg(name).str();
+	else if (vr == MD::VR_LiquidSourceInput)
+		message = ZUL::ArgString("%1: variable %2 (%3) is not part of this FMU: it is exported only with the moisture "
+								 "balance and the liquid source import.").arg(f).arg(vr).arg(name).str();
+	else if (realFunction || f.find("String") != std::string::npos)
+		message = ZUL::ArgString("%1: unknown value reference %2.").arg(f).arg(vr).str();
+	else
+		message = ZUL::ArgString("%1: unknown value reference %2 (the FMU has no variables of this type).")
+				  .arg(f).arg(vr).str();
+	return refuse(message);
 }
 
 
@@ -197,12 +267,16 @@ fmi2Status Instance::setupExperiment(bool toleranceDefined, double tolerance, do
 		return fmi2Error;
 	if (!std::isfinite(startTime))
 		return refuse("The start time is not a finite number.");
+	m_tolerance = RZ::REFERENCE_TOLERANCE;
 	if (toleranceDefined) {
-		if (!(tolerance > 0)) {
-			log(fmi2Error, "logStatusError", "The tolerance must be positive.");
+		if (!(tolerance > 0) || !std::isfinite(tolerance)) {
+			log(fmi2Error, "logStatusError", "The tolerance must be a positive number.");
 			return fmi2Error;
 		}
-		m_tolerance = tolerance;
+		m_tolerance = std::min(std::max(tolerance, MIN_TOLERANCE), MAX_TOLERANCE);
+		if (m_tolerance != tolerance)
+			log(fmi2Warning, "logStatusWarning", ZUL::ArgString("The tolerance %1 lies outside %2 to %3; the FMU "
+				"integrates with %4.").arg(tolerance).arg(MIN_TOLERANCE).arg(MAX_TOLERANCE).arg(m_tolerance).str());
 	}
 	m_t = startTime;
 	m_evaluated = false;
@@ -232,9 +306,8 @@ fmi2Status Instance::exitInitializationMode() {
 fmi2Status Instance::terminate() {
 	if (m_phase == P_Terminated)
 		return fmi2OK;
-	writeResults();
 	m_phase = P_Terminated;
-	return fmi2OK;
+	return writeResults() ? fmi2OK : fmi2Error;
 }
 
 
@@ -255,29 +328,41 @@ fmi2Status Instance::reset() {
 void Instance::record() {
 	if (m_t < m_nextRecordTime - 1e-6 || !evaluate())
 		return;
-	const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+	const RZ::RoomBalanceModel & balance = m_model->balance();
 	m_records.insert(m_records.end(), { m_t, balance.m_airTemperature, balance.m_operativeTemperature });
 	m_nextRecordTime = (std::floor(m_t/3600 + 1e-9) + 1)*3600;
 }
 
 
-void Instance::writeResults() const {
+bool Instance::writeResults() {
 	if (m_resultRootDir.empty() || m_records.empty())
-		return;
-	const QString dir = QDir(QString::fromStdString(m_resultRootDir)).absoluteFilePath(QStringLiteral("results"));
-	const QString fname = QDir(dir).absoluteFilePath(QStringLiteral("fmu_outputs.tsv"));
-	QByteArray text("Time [h]\tRoomAirTemperature [C]\tOperativeTemperature [C]\n");
-	for (size_t i = 0; i + 2 < m_records.size(); i += 3)
-		text += QByteArray::number(m_records[i]/3600, 'f', 4) + '\t' + QByteArray::number(m_records[i + 1], 'f', 4)
-				+ '\t' + QByteArray::number(m_records[i + 2], 'f', 4) + '\n';
-	QSaveFile f(fname);
-	if (!QDir().mkpath(dir) || !f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-		log(fmi2Warning, "logStatusWarning", ZUL::ArgString("Cannot write the FMU outputs to '%1'.").arg(fname.toStdString()).str());
+		return true;
+	std::string text("Time [h]\tRoomAirTemperature [C]\tOperativeTemperature [C]\n");
+	char line[96];
+	for (size_t i = 0; i + 2 < m_records.size(); i += 3) {
+		std::snprintf(line, sizeof(line), "%.4f\t%.4f\t%.4f\n", m_records[i]/3600, m_records[i + 1], m_records[i + 2]);
+		text += line;
+	}
+	try {
+		const std::string dir = m_resultRootDir + "/results";
+		const std::string written = writeResultFile(dir, "fmu_outputs", ".tsv", text, m_resultFile);
+		if (m_resultFile.empty() && written != dir + "/fmu_outputs.tsv")
+			log(fmi2Warning, "logStatusWarning", ZUL::ArgString("'%1' holds the table of another instance or run; "
+				"the outputs of this instance went to '%2'.").arg(dir + "/fmu_outputs.tsv").arg(written).str());
+		else
+			log(fmi2OK, "logAll", ZUL::ArgString("FMU outputs written to '%1'.").arg(written).str());
+		m_resultFile = written;
+	}
+	catch (ZUL::Exception & ex) {
+		logException(ex);
+		return false;
+	}
+	return true;
 }
 
 
 void Instance::applyInputs() {
-	RZ::RoomBalanceModel & balance = m_model->balanceModel();
+	RZ::RoomBalanceModel & balance = m_model->balance();
 	balance.m_externalHeatFlow = m_inputs[0] - m_inputs[2]*LATENT_HEAT_EVAPORATION;
 	balance.m_externalVapourSource = m_inputs[1] + m_inputs[2];
 }
@@ -327,10 +412,10 @@ fmi2Status Instance::getReal(const fmi2ValueReference vr[], size_t nvr, fmi2Real
 		const bool output = r == MD::VR_RoomAirTemperature || r == MD::VR_OperativeTemperature
 				|| (r == MD::VR_RoomAirRelativeHumidity && m_hasVapourSource);
 		if (!derivative && !output)
-			return unknownReference(r, "fmi2GetReal");
+			return misusedReference(r, "fmi2GetReal");
 		if (!evaluate())
 			return fmi2Error;
-		const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+		const RZ::RoomBalanceModel & balance = m_model->balance();
 		if (derivative)
 			value[i] = m_ydot[r - MD::DERIVATIVE_REFERENCE_START];
 		else if (r == MD::VR_RoomAirTemperature)
@@ -364,7 +449,7 @@ fmi2Status Instance::setReal(const fmi2ValueReference vr[], size_t nvr, const fm
 		else if (r == MD::VR_LiquidSourceInput && m_hasLiquidSource)
 			m_inputs[2] = value[i];
 		else
-			return unknownReference(r, "fmi2SetReal");
+			return misusedReference(r, "fmi2SetReal");
 		m_evaluated = false;
 	}
 	return fmi2OK;
@@ -376,7 +461,7 @@ fmi2Status Instance::getString(const fmi2ValueReference vr[], size_t nvr, fmi2St
 		return nullArgument("fmi2GetString");
 	for (size_t i = 0; i < nvr; ++i) {
 		if (vr[i] != MD::VR_ResultRootDir)
-			return unknownReference(vr[i], "fmi2GetString");
+			return misusedReference(vr[i], "fmi2GetString");
 		value[i] = m_resultRootDir.c_str();
 	}
 	return fmi2OK;
@@ -388,7 +473,7 @@ fmi2Status Instance::setString(const fmi2ValueReference vr[], size_t nvr, const 
 		return nullArgument("fmi2SetString");
 	for (size_t i = 0; i < nvr; ++i) {
 		if (vr[i] != MD::VR_ResultRootDir)
-			return unknownReference(vr[i], "fmi2SetString");
+			return misusedReference(vr[i], "fmi2SetString");
 		m_resultRootDir = value[i] != nullptr ? value[i] : "";
 	}
 	return fmi2OK;
@@ -490,7 +575,7 @@ fmi2Status Instance::doStep(double currentCommunicationPoint, double communicati
 	}
 	applyInputs();
 	try {
-		const RZ::RoomBalanceModel & balance = m_model->balanceModel();
+		const RZ::RoomBalanceModel & balance = m_model->balance();
 		StepModel step(m_model.get(), m_t, communicationStepSize, m_y.data(), m_tolerance,
 					   (int)balance.upperBandwidth(), (int)balance.lowerBandwidth());
 		step.run();

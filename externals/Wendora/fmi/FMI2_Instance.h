@@ -9,28 +9,27 @@
 
 #include "FMI2_Functions.h"
 
-#include "RZ_Database.h"
-
-namespace RZ {
-class WendoraModelInterface;
-}
-
 namespace ZUL {
 class Exception;
 }
 
 namespace FMI2 {
 
+class RoomModel;
+
 /*! An instance of the room FMU, for model exchange or co-simulation.
 
 	At instantiation the GUID handed in must equal the one the export stored in the resources
-	("guid.txt"); then the project of the resources is read with its embedded database items,
-	its climate file loaded from the resources and the room model initialised.
+	("guid.txt"); then the room model is built from the image of its parameters in the resources
+	("roomModel.bin", see RoomModel).
 
-	Result root (value reference 42, by default the directory given at the export): when the
-	instance is terminated or freed, the outputs recorded at the first time at or after every full
-	hour are written to "<root>/results/fmu_outputs.tsv" (time in h, room air and operative
-	temperature in degC); a rollback removes the records after the restored time.
+	Result root (value reference 42; by default the directory given at the export with a folder
+	named after the instance, so instances never share one): when the instance is terminated or
+	freed, the outputs recorded at the first time at or after every full hour are written to
+	"<root>/results/fmu_outputs.tsv" (time in h, room air and operative temperature in degC), or to
+	the first free "fmu_outputs_<n>.tsv" when that file is there already (another instance's or an
+	earlier run's table is never replaced); the log says where. A rollback removes the records
+	after the restored time.
 
 	Model exchange: the importer sets time and states and integrates dx/dt = f(t, x, u) itself;
 	every get of derivatives or outputs evaluates the model at the last set time, states and
@@ -128,8 +127,13 @@ public:
 	/*! Frees a state of this instance. */
 	void freeState(State * state);
 
-	/*! Writes the recorded outputs into the result root (see above); failures are logged as warnings. */
-	void writeResults() const;
+	/*! Writes the recorded outputs into the result root (see above); false after logging an error
+		when they cannot be written. */
+	bool writeResults();
+
+	/*! Refuses a value reference that the calling get/set function cannot take, saying why (an
+		output set, a String read as Real, a connector this export does not have, an unknown one). */
+	fmi2Status misusedReference(fmi2ValueReference vr, const char * function) const;
 
 private:
 	Instance(fmi2String instanceName, fmi2Type fmuType, const fmi2CallbackFunctions * functions, bool loggingOn);
@@ -155,8 +159,6 @@ private:
 	bool inPhase(Phase phase, const char * function) const;
 	/*! False for a deserialised state with values that no saved state can have. */
 	bool plausible(const State & state) const;
-	/*! Reports an unknown value reference. */
-	fmi2Status unknownReference(fmi2ValueReference vr, const char * what) const;
 
 	std::string							m_name;
 	fmi2Type							m_type;
@@ -166,8 +168,7 @@ private:
 	/*! The FMU states handed out and not yet freed; freed with the instance at the latest. */
 	std::set<const State *>				m_states;
 
-	RZ::Database						m_db;
-	std::unique_ptr<RZ::WendoraModelInterface>	m_model;
+	std::unique_ptr<RoomModel>			m_model;
 	bool								m_hasVapourSource = false;
 	bool								m_hasLiquidSource = false;
 
@@ -179,6 +180,8 @@ private:
 	/*! True while m_ydot and the model's outputs belong to m_t, m_y and the inputs. */
 	bool								m_evaluated = false;
 	std::string							m_resultRootDir;
+	/*! The table this instance wrote (it replaces only this one), empty before the first. */
+	std::string							m_resultFile;
 	/*! Recorded outputs: time [s], room air and operative temperature [C], one triple per record. */
 	std::vector<double>					m_records;
 	double								m_nextRecordTime = 0;

@@ -11,6 +11,8 @@
 #include "MERIDO_LESDense.h"
 #include "MERIDO_SolverControlFramework.h"
 
+#include "RZ_StateErrorWeights.h"
+
 namespace FMI2 {
 
 StepModel::StepModel(MERIDO::ModelInterface * model, double t0, double h, const double * y0, double relTol,
@@ -19,6 +21,7 @@ StepModel::StepModel(MERIDO::ModelInterface * model, double t0, double h, const 
 	m_t0(t0),
 	m_tEnd(t0 + h),
 	m_y0(y0, y0 + model->n()),
+	m_weightScale(RZ::REFERENCE_TOLERANCE/relTol),
 	m_integrator(new MERIDO::IntegratorSundialsCVODE)
 {
 	// CVODE stops exactly at the communication point and never steps beyond the step
@@ -61,6 +64,14 @@ double StepModel::dt0() const {
 void StepModel::cacheOutputs(double t, const double * y) {
 	if (t >= m_tEnd - 1e-8*std::max(1.0, std::abs(m_tEnd)))
 		m_result.assign(y, y + m_y0.size());
+}
+
+
+MERIDO::ModelInterface::CalculationResult StepModel::calculateErrorWeights(const double * y, double * weights) {
+	CalculationResult res = m_model->calculateErrorWeights(y, weights);
+	for (unsigned int i = 0; i < n(); ++i)
+		weights[i] *= m_weightScale;
+	return res;
 }
 
 

@@ -26,7 +26,8 @@ namespace FMI2 {
 class StepModel : public MERIDO::ModelInterface, public MERIDO::OutputScheduler {
 public:
 	/*! model is borrowed; y0 holds model->n() values. The band half-widths select the linear solver
-		(a band solver; negative values choose the dense one). relTol is the integrator's relative tolerance. */
+		(a band solver; negative values choose the dense one). relTol is the relative tolerance: the model's own
+		error weights stand for RZ::REFERENCE_TOLERANCE and are scaled to it. */
 	StepModel(MERIDO::ModelInterface * model, double t0, double h, const double * y0, double relTol,
 			  int upperBandwidth, int lowerBandwidth);
 	~StepModel() override;
@@ -53,9 +54,7 @@ public:
 	MERIDO::IntegratorInterface * integratorInterface() override;
 	MERIDO::PrecondInterface * preconditionerInterface() override { return nullptr; }
 	MERIDO::JacobianInterface * jacobianInterface() override { return nullptr; }
-	CalculationResult calculateErrorWeights(const double * y, double * weights) override {
-		return m_model->calculateErrorWeights(y, weights);
-	}
+	CalculationResult calculateErrorWeights(const double * y, double * weights) override;
 	bool hasErrorWeightsFunction() override { return m_model->hasErrorWeightsFunction(); }
 
 	// MERIDO::OutputScheduler: the end of the step is the only output time
@@ -67,6 +66,8 @@ private:
 	double												m_tEnd;
 	std::vector<double>									m_y0;
 	std::vector<double>									m_result;
+	/*! Factor on the model's error weights: RZ::REFERENCE_TOLERANCE / relTol. */
+	double												m_weightScale;
 	std::unique_ptr<MERIDO::IntegratorSundialsCVODE>	m_integrator;
 	std::unique_ptr<MERIDO::LESInterface>				m_les;
 };

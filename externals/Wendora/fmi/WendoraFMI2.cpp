@@ -82,12 +82,13 @@ fmi2Status notSupported(fmi2Component c, const char * function) {
 }
 
 /*! Variables of a type the FMU has none of: only an empty request succeeds. */
-fmi2Status noVariables(fmi2Component c, size_t nvr, const char * function) {
+fmi2Status noVariables(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const char * function) {
 	if (nvr == 0)
 		return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
-	return call(c, [function](Instance & inst) {
-		inst.log(fmi2Error, "logStatusError", std::string(function) + ": the FMU has no variables of this type.");
-		return fmi2Error;
+	return call(c, [vr, function](Instance & inst) {
+		if (vr == nullptr)
+			return inst.nullArgument(function);
+		return inst.misusedReference(vr[0], function);
 	});
 }
 
@@ -130,8 +131,10 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 }
 
 void fmi2FreeInstance(fmi2Component c) {
+	// the outputs of an instance that was not terminated are written now (a failure is logged as an error)
 	call(c, [](Instance & inst) {
-		inst.writeResults();
+		if (inst.phase() != Instance::P_Terminated)
+			inst.writeResults();
 		return fmi2OK;
 	});
 	{
@@ -170,12 +173,12 @@ fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nv
 	return call(c, [=](Instance & inst) { return inst.getReal(vr, nvr, value); });
 }
 
-fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference[], size_t nvr, fmi2Integer[]) {
-	return noVariables(c, nvr, "fmi2GetInteger");
+fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Integer[]) {
+	return noVariables(c, vr, nvr, "fmi2GetInteger");
 }
 
-fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference[], size_t nvr, fmi2Boolean[]) {
-	return noVariables(c, nvr, "fmi2GetBoolean");
+fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Boolean[]) {
+	return noVariables(c, vr, nvr, "fmi2GetBoolean");
 }
 
 fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2String value[]) {
@@ -186,12 +189,12 @@ fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nv
 	return call(c, [=](Instance & inst) { return inst.setReal(vr, nvr, value); });
 }
 
-fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference[], size_t nvr, const fmi2Integer[]) {
-	return noVariables(c, nvr, "fmi2SetInteger");
+fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Integer[]) {
+	return noVariables(c, vr, nvr, "fmi2SetInteger");
 }
 
-fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference[], size_t nvr, const fmi2Boolean[]) {
-	return noVariables(c, nvr, "fmi2SetBoolean");
+fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Boolean[]) {
+	return noVariables(c, vr, nvr, "fmi2SetBoolean");
 }
 
 fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]) {
@@ -319,7 +322,9 @@ fmi2Status fmi2GetDerivatives(fmi2Component c, fmi2Real derivatives[], size_t nx
 }
 
 fmi2Status fmi2GetEventIndicators(fmi2Component c, fmi2Real[], size_t ni) {
-	return noVariables(c, ni, "fmi2GetEventIndicators");
+	if (ni == 0)
+		return instanceOf(c) != nullptr ? fmi2OK : fmi2Error;
+	return call(c, [](Instance & inst) { return inst.refuse("fmi2GetEventIndicators: the FMU has no event indicators."); });
 }
 
 fmi2Status fmi2GetContinuousStates(fmi2Component c, fmi2Real x[], size_t nx) {

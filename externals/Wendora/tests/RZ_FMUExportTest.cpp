@@ -258,6 +258,8 @@ TEST(FMUExport, ArchiveHoldsDescriptionBinaryAndResources) {
 	data.m_states = someStates(7);
 	data.m_endTime = 31536000;
 	data.m_climateFile = EXAMPLE_CLIMATE;
+	data.m_connectorFlags = 48;
+	data.m_modelImage = std::string("image\0of the model", 18);
 	const QString fmu = dir.filePath(QStringLiteral("my office.fmu"));
 	RZ::FMUExport::exportFMU(data, ZUL::Path(dir.filePath(QStringLiteral("install")).toStdString()),
 							 ZUL::Path(EXAMPLE_PROJECT.toStdString()), ZUL::Path(fmu.toStdString()), ZUL::Path("/tmp/res"));
@@ -271,6 +273,9 @@ TEST(FMUExport, ArchiveHoldsDescriptionBinaryAndResources) {
 	EXPECT_EQ(zipEntry(fmu, "binaries/linux64/my_office.so", found), QByteArray("binary"));
 	EXPECT_EQ(zipEntry(fmu, "resources/guid.txt", found).trimmed().toStdString(), guid);
 	EXPECT_EQ(zipEntry(fmu, "resources/DB_climate/Region_B_Potsdam.mvb", found), fileBytes(EXAMPLE_CLIMATE));
+	// what the binary reads: the room model image and the connector flags
+	EXPECT_EQ(zipEntry(fmu, "resources/roomModel.bin", found), QByteArray::fromStdString(data.m_modelImage));
+	EXPECT_EQ(zipEntry(fmu, "resources/connectorFlags.txt", found), QByteArray("48\n"));
 
 	// the resource project opens without any database and names the climate file of the resources
 	const QString project = dir.filePath(QStringLiteral("Project.rmxml"));
@@ -313,6 +318,7 @@ TEST(FMUExport, DataFilesOfTheProjectGoIntoTheResources) {
 	RZ::FMUExport::ModelData data;
 	data.m_states = someStates(1);
 	data.m_climateFile = EXAMPLE_CLIMATE;
+	data.m_modelImage = "image";
 	const QString fmu = dir.filePath(QStringLiteral("f.fmu"));
 	RZ::FMUExport::exportFMU(data, ZUL::Path(dir.path().toStdString()), ZUL::Path(dir.filePath(QStringLiteral("p.rmxml")).toStdString()),
 							 ZUL::Path(fmu.toStdString()), ZUL::Path("/tmp/res"));
@@ -331,6 +337,7 @@ TEST(FMUExport, FailuresLeaveNoFile) {
 	RZ::FMUExport::ModelData data;
 	data.m_states = someStates(2);
 	data.m_climateFile = EXAMPLE_CLIMATE;
+	data.m_modelImage = "image";
 	const QString fmu = dir.filePath(QStringLiteral("a.fmu"));
 	// a target directory that does not exist
 	const QString nowhere = dir.filePath(QStringLiteral("missing/a.fmu"));
@@ -339,6 +346,11 @@ TEST(FMUExport, FailuresLeaveNoFile) {
 	EXPECT_FALSE(QFile::exists(nowhere));
 	// missing project
 	EXPECT_THROW(RZ::FMUExport::exportFMU(data, ZUL::Path(), ZUL::Path("/nonexistent/p.rmxml"),
+										  ZUL::Path(fmu.toStdString()), ZUL::Path("/tmp/res")), ZUL::Exception);
+	EXPECT_FALSE(QFile::exists(fmu));
+	// a model that was never initialised has no room model for the binary
+	data.m_modelImage.clear();
+	EXPECT_THROW(RZ::FMUExport::exportFMU(data, ZUL::Path(), ZUL::Path(EXAMPLE_PROJECT.toStdString()),
 										  ZUL::Path(fmu.toStdString()), ZUL::Path("/tmp/res")), ZUL::Exception);
 	EXPECT_FALSE(QFile::exists(fmu));
 }

@@ -111,6 +111,36 @@ void expectBalanceClosed(const WendoraModelInterface & model) {
 	EXPECT_NEAR(E(OutputManager::AirStorage), stored, 1e-3*gross);
 }
 
+// Every series of the record holds one value per time point: the views and the report index them up to the
+// number of time points.
+void expectEverySeriesComplete(const OutputManager & om) {
+	const size_t n = om.m_timePoints.size();
+	EXPECT_EQ(om.m_runningMeanOutdoorTemperature.size(), n);
+	EXPECT_EQ(om.m_roomAirTemperature.size(), n);
+	EXPECT_EQ(om.m_operativeTemperature.size(), n);
+	EXPECT_EQ(om.m_occupancy.size(), n);
+	EXPECT_EQ(om.m_roomAirRelativeHumidity.size(), n);
+	EXPECT_EQ(om.m_roomAirChangeRate.size(), n);
+	ASSERT_EQ(om.m_roomFlows.size(), size_t(OutputManager::NUM_RFK));
+	ASSERT_EQ(om.m_roomEnergies.size(), size_t(OutputManager::NUM_RFK));
+	for (int k = 0; k < OutputManager::NUM_RFK; ++k) {
+		EXPECT_EQ(om.m_roomFlows[k].size(), n) << "room flow kind " << k;
+		EXPECT_EQ(om.m_roomEnergies[k].size(), n) << "room energy kind " << k;
+	}
+	ASSERT_EQ(om.m_constructionFlows.size(), size_t(OutputManager::NUM_CFK));
+	for (int k = 0; k < OutputManager::NUM_CFK; ++k) {
+		ASSERT_EQ(om.m_constructionFlows[k].size(), om.m_constructionCount) << "construction flow kind " << k;
+		for (uint32_t c = 0; c < om.m_constructionCount; ++c)
+			EXPECT_EQ(om.m_constructionFlows[k][c].size(), n) << "construction flow kind " << k << ", construction " << c;
+	}
+	ASSERT_EQ(om.m_constructionTemperatures.size(), size_t(OutputManager::NUM_CTK));
+	for (int k = 0; k < OutputManager::NUM_CTK; ++k) {
+		ASSERT_EQ(om.m_constructionTemperatures[k].size(), om.m_constructionCount) << "temperature kind " << k;
+		for (uint32_t c = 0; c < om.m_constructionCount; ++c)
+			EXPECT_EQ(om.m_constructionTemperatures[k][c].size(), n) << "temperature kind " << k << ", construction " << c;
+	}
+}
+
 } // namespace
 
 
@@ -293,8 +323,8 @@ TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	const OutputManager & om = model.m_outputManager;
 	ASSERT_EQ(om.m_timePoints.size(), 8761u);
 	EXPECT_NEAR(om.m_timePoints.back(), 365, 1e-9);
-	for (const std::vector<double> & s : om.m_roomFlows)
-		EXPECT_EQ(s.size(), 8761u);
+	expectEverySeriesComplete(om);
+	EXPECT_GT(om.m_constructionCount, 0u);
 	EXPECT_EQ(om.m_constructionCount, model.m_modelConstructionCount);
 
 	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
@@ -548,6 +578,7 @@ TEST_F(ExampleProject, TwoYearRunRecordsOnlyTheSecondYear) {
 	const OutputManager & a = oneYear.m_outputManager;
 	const OutputManager & b = twoYears.m_outputManager;
 	ASSERT_EQ(b.m_timePoints.size(), 8761u);
+	expectEverySeriesComplete(b);
 	EXPECT_DOUBLE_EQ(b.m_timePoints.front(), 0);
 	EXPECT_NEAR(b.m_timePoints.back(), 365, 1e-9);
 	EXPECT_DOUBLE_EQ(b.m_roomEnergies[OutputManager::Heating].front(), 0);
@@ -664,6 +695,7 @@ TEST_F(ExampleProject, VariantsWithMechanicalVentilationCoolingAndFixedTemperatu
 		run(model);
 		const OutputManager & om = model.m_outputManager;
 		ASSERT_EQ(om.m_timePoints.size(), 8761u);
+		expectEverySeriesComplete(om);
 		expectBalanceClosed(model);
 		EXPECT_NE(om.m_roomEnergies[OutputManager::MechanicalVentilation].back(), 0);
 		double cooling = om.m_roomEnergies[OutputManager::Cooling].back() + om.m_roomEnergies[OutputManager::SupplyAirCooling].back();

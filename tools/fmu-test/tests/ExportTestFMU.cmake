@@ -2,6 +2,8 @@
 # Variables: SOLVER, PROJECT, FMU, UNPACK_DIR, RESULT_ROOT, OUTPUT_DIR.
 file(REMOVE "${FMU}")
 file(REMOVE_RECURSE "${UNPACK_DIR}")
+# the tables of earlier test runs: instances never replace a table that is there
+file(REMOVE_RECURSE "${RESULT_ROOT}")
 # the solver creates only the last level of its output directory
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 execute_process(COMMAND "${SOLVER}" "${PROJECT}" "--fmu-export=${FMU}" "--fmu-result-root=${RESULT_ROOT}"

@@ -362,3 +362,36 @@ TEST_F(SolverProgram, FailedResultWritingIsNoSuccess) {
 	EXPECT_TRUE(QFileInfo(m_dir + "/w/log/summary.txt").isFile()) << "the statistics come before the results";
 }
 
+
+
+TEST_F(SolverProgram, ImpossibleInputsEndTheRunWithoutResults) {
+	QFile example(EXAMPLE_PROJECT);
+	ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+	const QByteArray base = example.readAll();
+	const struct { const char * m_name; const char * m_from; const char * m_to; const char * m_message; } cases[] = {
+		{ "absorptance", "<AbsorptionCoefficient>0.6</AbsorptionCoefficient>", "<AbsorptionCoefficient>2</AbsorptionCoefficient>",
+		  "Component #1: absorption coefficient 2 lies outside 0 to 1." },
+		{ "nan", "<InitialTemperature>20</InitialTemperature>", "<InitialTemperature>nan</InitialTemperature>",
+		  "Room: initial temperature is not a number." },
+		// a device never ends: refused as a file that cannot be read
+		{ "device", "<ShadingFile></ShadingFile>", "<ShadingFile>/dev/zero</ShadingFile>",
+		  "Cannot open shading file '/dev/zero'." },
+	};
+	for (const auto & c : cases) {
+		QByteArray damaged = base;
+		ASSERT_TRUE(damaged.contains(c.m_from)) << c.m_from;
+		damaged.replace(damaged.indexOf(c.m_from), (int)qstrlen(c.m_from), c.m_to);
+		const QString project = m_dir + "/" + c.m_name + ".rmxml";
+		QFile f(project);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(damaged);
+		f.close();
+		const QString kvx = m_dir + "/" + c.m_name + ".kvx";
+		SolverRun res = run({ project, "--KVX-output-file=" + kvx });
+		EXPECT_EQ(res.m_exitCode, 1) << c.m_name;
+		const QString log = readFile(m_dir + "/" + c.m_name + "/log/screenlog.txt");
+		EXPECT_TRUE(log.contains(c.m_message)) << log.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/" + c.m_name + "/results")) << c.m_name;
+		EXPECT_FALSE(QFileInfo::exists(kvx)) << c.m_name;
+	}
+}
