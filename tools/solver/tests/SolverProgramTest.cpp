@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "ZUL_FileSizeLimit.h"
+
 namespace {
 
 struct SolverRun {
@@ -394,4 +396,49 @@ TEST_F(SolverProgram, ImpossibleInputsEndTheRunWithoutResults) {
 		EXPECT_FALSE(QFileInfo::exists(m_dir + "/" + c.m_name + "/results")) << c.m_name;
 		EXPECT_FALSE(QFileInfo::exists(kvx)) << c.m_name;
 	}
+}
+
+
+TEST_F(SolverProgram, FullDiskKeepsThePreviousResultsWhole) {
+	QString project = copyProject(EXAMPLE_PROJECT, "full.rmxml");
+	const QString results = m_dir + "/full/results";
+	const QString kvx = m_dir + "/full.kvx";
+	ASSERT_EQ(run({ project, "--KVX-output-file=" + kvx }).m_exitCode, 0);
+	const QStringList files = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv", "summary.txt" };
+	QStringList before;
+	for (const QString & f : files)
+		before << readFile(results + "/" + f);
+	const QString kvxBefore = readFile(kvx);
+	ASSERT_FALSE(kvxBefore.isEmpty());
+
+	// another project, whose results would differ
+	QFile f(project);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	QByteArray changed = f.readAll().replace("<InitialTemperature>20</InitialTemperature>", "<InitialTemperature>24</InitialTemperature>");
+	f.close();
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	f.write(changed);
+	f.close();
+
+	// the disk fills while the tables are written: states.tsv fits, wall_states.tsv does not
+	{
+		ZULTest::FileSizeLimit limit(1500000);
+		SolverRun res = run({ project, "--KVX-output-file=" + kvx });
+		EXPECT_EQ(res.m_exitCode, 1);
+		EXPECT_TRUE(res.m_stdout.contains("(File too large).")) << res.m_stdout.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains("Error writing result files into '" + results + "'.")) << res.m_stdout.toStdString();
+	}
+	for (int i = 0; i < files.size(); ++i)
+		EXPECT_TRUE(readFile(results + "/" + files[i]) == before[i]) << files[i].toStdString() << " was replaced";
+	EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden).size(), files.size()) << "temporary files left";
+	EXPECT_EQ(readFile(kvx), kvxBefore);
+
+	// a disk without any room: the aggregated output file keeps its previous content
+	{
+		ZULTest::FileSizeLimit limit(0);
+		SolverRun res = run({ project, "--disable-output", "--KVX-output-file=" + kvx });
+		EXPECT_EQ(res.m_exitCode, 1);
+		EXPECT_TRUE(res.m_stdout.contains("Error writing output file '" + kvx + "'.")) << res.m_stdout.toStdString();
+	}
+	EXPECT_EQ(readFile(kvx), kvxBefore);
 }
