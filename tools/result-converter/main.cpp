@@ -17,6 +17,7 @@
 #include "ZUL_ArgParser.h"
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_FileSetReplacement.h"
 #include "ZUL_MessageHandler.h"
 #include "ZUL_Path.h"
 
@@ -52,10 +53,8 @@ void requireColumns(const TableReader & table, const std::string & name, unsigne
 }
 
 /*! The header values the three surface files share. */
-void setCommonHeader(Strata & writer, const std::string & projectFile, const std::string & resultDir,
-					 const std::string & fileName)
-{
-	writer.m_filename = ZUL::Path(resultDir + "/" + fileName);
+void setCommonHeader(Strata & writer, const std::string & projectFile, const std::string & file) {
+	writer.m_filename = ZUL::Path(file);
 	writer.m_isBinary = false;
 	writer.m_headerProjectFile = projectFile;
 	writer.m_geoFile = ZUL::Path();
@@ -77,6 +76,57 @@ void setSurfaceTemperatureHeader(Strata & writer) {
 /*! Table times are days; the writer takes seconds and converts them back to its TIME_UNIT. */
 double secondsOf(double days) {
 	return days*3600*24;
+}
+
+/*! Writes the three surface files of the tables into resultDir. Throws ZUL::Exception, and then the files of an
+	earlier conversion are there as they were. */
+void writeSurfaceFiles(const std::string & projectFile, const std::string & resultDir, const TableReader & wallStates,
+					   const TableReader & wallFluxes)
+{
+	try {
+		// the three files replace those of an earlier conversion as a whole, or not at all: each is written to a
+		// temporary file beside its target first, and only when all three are complete do they take their names
+		ZUL::FileSetReplacement files;
+		// declared in this order so that they close in the reverse one: flux, outside, inside
+		Strata inside;
+		Strata outside;
+		Strata flux;
+
+		setCommonHeader(inside, projectFile, files.add(resultDir + "/SurfaceTemperatureInside.kqr"));
+		setSurfaceTemperatureHeader(inside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureInside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		setCommonHeader(outside, projectFile, files.add(resultDir + "/SurfaceTemperatureOutside.kqr"));
+		setSurfaceTemperatureHeader(outside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+
+		inside.writeHeader();
+		outside.writeHeader();
+		for (const std::vector<double> & row : wallStates.m_rows) {
+			const double t = secondsOf(row[0]);
+			inside.appendData(t, &row[1]);
+			outside.appendData(t, &row[3]);
+		}
+
+		setCommonHeader(flux, projectFile, files.add(resultDir + "/HeatFluxDensityOutside.kqr"));
+		flux.m_type = Strata::T_FLUX;
+		flux.m_quantity = "Heat flux density (convection)";
+		flux.m_quantityKeyword = "HeatFlux";
+		flux.m_valueUnit = "W/m2";
+		ZUL::sendMessage("Writing 'HeatFluxDensityOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		flux.writeHeader();
+		for (const std::vector<double> & row : wallFluxes.m_rows)
+			flux.appendData(secondsOf(row[0]), &row[2]);
+
+		flux.close();
+		outside.close();
+		inside.close();
+		files.commit();
+	}
+	catch (ZUL::Exception & ex) {
+		// the writers name their temporary files: the user learns the folder of the targets
+		throw ZUL::Exception(ex, ZUL::ArgString("Error writing the surface result files into '%1'.").arg(resultDir),
+							 FUNC_ID);
+	}
 }
 
 } // namespace
@@ -119,35 +169,7 @@ int main(int argc, char * argv[]) {
 		// columns: time, inside surface, outside convective, outside radiative flux
 		requireColumns(wallFluxes, "wall_fluxes.tsv", 3);
 
-		// declared in this order so that they close in the reverse one: flux, outside, inside
-		Strata inside;
-		Strata outside;
-		Strata flux;
-
-		setCommonHeader(inside, projectFile, resultDir, "SurfaceTemperatureInside.kqr");
-		setSurfaceTemperatureHeader(inside);
-		ZUL::sendMessage("Writing 'SurfaceTemperatureInside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-		setCommonHeader(outside, projectFile, resultDir, "SurfaceTemperatureOutside.kqr");
-		setSurfaceTemperatureHeader(outside);
-		ZUL::sendMessage("Writing 'SurfaceTemperatureOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-
-		inside.writeHeader();
-		outside.writeHeader();
-		for (const std::vector<double> & row : wallStates.m_rows) {
-			const double t = secondsOf(row[0]);
-			inside.appendData(t, &row[1]);
-			outside.appendData(t, &row[3]);
-		}
-
-		setCommonHeader(flux, projectFile, resultDir, "HeatFluxDensityOutside.kqr");
-		flux.m_type = Strata::T_FLUX;
-		flux.m_quantity = "Heat flux density (convection)";
-		flux.m_quantityKeyword = "HeatFlux";
-		flux.m_valueUnit = "W/m2";
-		ZUL::sendMessage("Writing 'HeatFluxDensityOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-		flux.writeHeader();
-		for (const std::vector<double> & row : wallFluxes.m_rows)
-			flux.appendData(secondsOf(row[0]), &row[2]);
+		writeSurfaceFiles(projectFile, resultDir, wallStates, wallFluxes);
 	}
 	catch (ZUL::Exception & ex) {
 		ex.reportErrors();

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "ZUL_FileSizeLimit.h"
+
 namespace {
 
 struct RunResult {
@@ -168,15 +170,44 @@ TEST_F(ConverterTest, BrokenWallTableFails) {
 }
 
 
-TEST_F(ConverterTest, FailedFluxFileLeavesTemperatureFilesComplete) {
-	// a directory in the place of the heat flux file cannot be opened for writing
+TEST_F(ConverterTest, FailedWritingKeepsThePreviousSetWhole) {
+	// the three files of a conversion are replaced as a set: never new temperatures beside an old or cut-off flux
+	const char * const FILES[] = { "SurfaceTemperatureInside.kqr", "SurfaceTemperatureOutside.kqr",
+								   "HeatFluxDensityOutside.kqr" };
+	ASSERT_EQ(runConverter({ m_project }).exitCode, 0);
+	std::vector<std::vector<std::string> > before;
+	for (const char * f : FILES)
+		before.push_back(lines(m_results + "/" + f));
+	ASSERT_EQ(before[0].size(), 19u);
+	// the tables of a new run: other values
+	for (const char * name : { "wall_states.tsv", "wall_fluxes.tsv" }) {
+		std::vector<std::string> table = lines(m_results + "/" + name);
+		std::ofstream out((m_results + "/" + name).toStdString());
+		for (std::string & line : table)
+			out << line.replace(line.find('\t') + 1, 1, "9") << '\n';
+	}
+
+	// a full disk: nothing fits
+	{
+		ZULTest::FileSizeLimit limit(300);
+		RunResult r = runConverter({ m_project });
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find("Error writing the surface result files into '" + m_results.toStdString() + "'."), std::string::npos) << r.out << r.err;
+	}
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(lines(m_results + "/" + FILES[i]), before[i]) << FILES[i];
+
+	// a directory in the place of the heat flux file: the temperature files are not replaced either
+	ASSERT_TRUE(QFile::remove(m_results + "/HeatFluxDensityOutside.kqr"));
 	ASSERT_TRUE(QDir().mkpath(m_results + "/HeatFluxDensityOutside.kqr"));
 	RunResult r = runConverter({ m_project });
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_NE((r.out + r.err).find("Couldn't open output file '" + m_results.toStdString()
-									+ "/HeatFluxDensityOutside.kqr'."), std::string::npos) << r.out << r.err;
-	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureInside.kqr").size(), 19u);
-	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureOutside.kqr").size(), 19u);
+	EXPECT_NE((r.out + r.err).find("Cannot write file '" + m_results.toStdString()
+									+ "/HeatFluxDensityOutside.kqr' (Is a directory)."), std::string::npos) << r.out << r.err;
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureInside.kqr"), before[0]);
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureOutside.kqr"), before[1]);
+	// no temporary file is left behind
+	EXPECT_EQ(QDir(m_results).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 
