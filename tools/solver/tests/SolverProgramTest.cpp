@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -74,28 +75,28 @@ QStringList errorLines(const QString & logFile) {
 	for the banded one.
 */
 struct JacobianFigures {
-	int	m_evaluationsPerJacobian = 0;
-	int	m_states = 0;
-	int	m_bandHalfWidth = 0;
+	QString	m_matrix;		///< "band" or "dense"
+	int		m_unknowns = 0;
+	int		m_upper = 0;	///< band half-widths
+	int		m_lower = 0;
+	bool	m_modelJacobian = false;
 };
 
 JacobianFigures jacobianFigures(const QString & summaryFile) {
-	double rhsEvals = 0;
-	double jacEvals = 0;
 	JacobianFigures fig;
+	const QRegularExpression re(QStringLiteral("(band|dense) linear solver \\((\\d+) unknowns(, half-widths (\\d+)/(\\d+))?\\)"));
 	for (const QString & line : fileLines(summaryFile)) {
-		if (line.startsWith("LESRHSEvals="))
-			rhsEvals = line.section('=', 1).toDouble();
-		else if (line.startsWith("LESJacEvals="))
-			jacEvals = line.section('=', 1).toDouble();
-		else if (line.startsWith("Room model: ")) {
-			// "Room model: 78 states, Jacobian band half-width 6, ..."
-			fig.m_states = line.section(' ', 2, 2).toInt();
-			fig.m_bandHalfWidth = line.section(',', 1, 1).section(' ', -1).toInt();
+		// "Room model: 78 states and 10 integrated air flows, band linear solver (88 unknowns, half-widths 16/6)
+		// with the model's Jacobian, ..."
+		const QRegularExpressionMatch m = re.match(line);
+		if (line.startsWith("Room model: ") && m.hasMatch()) {
+			fig.m_matrix = m.captured(1);
+			fig.m_unknowns = m.captured(2).toInt();
+			fig.m_upper = m.captured(4).toInt();
+			fig.m_lower = m.captured(5).toInt();
+			fig.m_modelJacobian = line.contains("with the model's Jacobian");
 		}
 	}
-	if (jacEvals > 0)
-		fig.m_evaluationsPerJacobian = qRound(rhsEvals/jacEvals);
 	return fig;
 }
 
@@ -324,10 +325,13 @@ TEST_F(SolverProgram, SimulatesExampleProject) {
 	QString log = readFile(root + "/log/screenlog.txt");
 	EXPECT_TRUE(log.contains("Writing results to: " + root + "/results")) << log.toStdString();
 	EXPECT_TRUE(errorLines(root + "/log/screenlog.txt").isEmpty()) << log.toStdString();
-	// the default banded solver needs one evaluation per group of columns of the band's width
+	// the default solver is the band solver, on the room model's own Jacobian
 	JacobianFigures fig = jacobianFigures(root + "/log/summary.txt");
-	EXPECT_GT(fig.m_bandHalfWidth, 0);
-	EXPECT_EQ(fig.m_evaluationsPerJacobian, 2*fig.m_bandHalfWidth + 1);
+	EXPECT_EQ(fig.m_matrix, "band");
+	EXPECT_GT(fig.m_upper, 0);
+	EXPECT_GT(fig.m_lower, 0);
+	EXPECT_LT(fig.m_upper + fig.m_lower + 1, fig.m_unknowns);
+	EXPECT_TRUE(fig.m_modelJacobian);
 
 	const char * resultFiles[] = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" };
 	for (const char * f : resultFiles) {
@@ -348,10 +352,10 @@ TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
 	SolverRun res = run({ project, "--disable-output", "--KVX-output-file=\"" + kvx + "\"", "--les-solver=Dense",
 						  "--precond=ILU" });
 	ASSERT_EQ(res.m_exitCode, 0) << res.m_stdout.toStdString();
-	// the dense solver builds its Jacobian column by column: one evaluation per state
+	// the choice really switches the linear solver: a dense matrix of all states
 	JacobianFigures fig = jacobianFigures(m_dir + "/k/log/summary.txt");
-	EXPECT_GT(fig.m_states, 2*fig.m_bandHalfWidth + 1);
-	EXPECT_EQ(fig.m_evaluationsPerJacobian, fig.m_states);
+	EXPECT_EQ(fig.m_matrix, "dense");
+	EXPECT_GE(fig.m_unknowns, 78);
 	EXPECT_TRUE(QFileInfo(kvx).isFile());
 	EXPECT_TRUE(QFileInfo(m_dir + "/k/results").isDir());
 	EXPECT_TRUE(QDir(m_dir + "/k/results").entryList(QDir::Files).isEmpty());
