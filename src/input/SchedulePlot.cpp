@@ -2,6 +2,7 @@
 
 #include <QPen>
 
+#include <qwt_picker_machine.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
@@ -10,6 +11,9 @@
 #include <qwt_text.h>
 
 #include <algorithm>
+
+#include "PlotZoomer.h"
+#include "TimePlotPicker.h"
 
 namespace {
 
@@ -47,9 +51,20 @@ SchedulePlot::SchedulePlot(QWidget* parent) :
 	grid->setMinorPen(QPen(Qt::gray, 0, Qt::DotLine));
 	grid->attach(this);
 
+	m_zoomer = new PlotZoomer(xBottom, yLeft, canvas());
+	m_zoomer->setRubberBand(QwtPicker::RectRubberBand);
+	m_zoomer->setRubberBandPen(QColor(181, 207, 255));
+	m_zoomer->setTrackerMode(QwtPicker::ActiveOnly);
+	m_zoomer->setTrackerPen(QColor(Qt::white));
+
 	// the result plots pan with the middle button, this one with the right button
 	m_panner = new QwtPlotPanner(canvas());
 	m_panner->setMouseButton(Qt::RightButton, Qt::NoModifier);
+
+	m_picker = new TimePlotPicker(xBottom, yLeft, canvas());
+	m_picker->setTrackerPen(QColor(Qt::white));
+	m_picker->setTrackerMode(QwtPicker::AlwaysOn);
+	m_picker->setStateMachine(new QwtPickerDragRectMachine);
 
 	m_curve = new QwtPlotCurve(tr("Schedule"));
 	m_curve->setPen(QPen(Qt::white));
@@ -70,6 +85,9 @@ void SchedulePlot::setup(const QString& quantity, const QString& unit, double mi
 	setAxisTitle(yLeft, title);
 	setAxisScale(yLeft, minVal, maxVal);
 	replot();
+	m_zoomer->setUnit(unit);
+	m_picker->setUnit(unit);
+	setZoomBase();
 }
 
 
@@ -79,6 +97,14 @@ void SchedulePlot::setMaximum(double maxVal) {
 		return;
 	setAxisScale(yLeft, lower, maxVal);
 	replot();
+	setZoomBase();
+}
+
+
+void SchedulePlot::setZoomBase() {
+	// the zoomer takes the scales as they are after the replot
+	const QwtScaleDiv& values = axisScaleDiv(yLeft);
+	m_zoomer->setZoomBase(QRectF(0, values.lowerBound(), DAYS_PER_YEAR, values.upperBound() - values.lowerBound()));
 }
 
 

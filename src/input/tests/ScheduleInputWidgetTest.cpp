@@ -18,8 +18,10 @@
 #include "Ornex_ValidatingLineEdit.h"
 
 #include "DailyCycleInputWidget.h"
+#include "PlotZoomer.h"
 #include "ScheduleInputWidget.h"
 #include "SchedulePlot.h"
+#include "TimePlotPicker.h"
 
 namespace {
 
@@ -408,6 +410,9 @@ void ScheduleInputWidgetTest::clipboardImport() {
 	editor.child<QPushButton>("pushButtonImportHourly")->click();
 	QCOMPARE(editor.schedule.m_annualValues[8759], 59.0);
 	QCOMPARE(boxes.count(), 0);
+	editor.widget.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&editor.widget));
+	QTest::mouseMove(editor.plot()->canvas(), QPoint(300, 120));
 	GuiTest::saveScreenshot(&editor.widget, "schedule_editor_annual_imported");
 	editor.child<QTabWidget>("tabWidgetAnnual")->setCurrentIndex(1);
 	GuiTest::saveScreenshot(&editor.widget, "schedule_editor_annual_table");
@@ -461,6 +466,24 @@ void ScheduleInputWidgetTest::plotAxesAndData() {
 	QCOMPARE(plot.axisScaleDiv(QwtPlot::yLeft).upperBound(), 0.5);
 	QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0.0);
 	QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 365.0);
+
+	// zooming out to the base returns to the whole year up to the display maximum
+	QCOMPARE(plot.zoomer()->zoomBase(), QRectF(0, 0, 365, 0.5));
+	plot.zoomer()->zoom(QRectF(10, 0.1, 20, 0.2));
+	plot.replot();
+	QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).lowerBound(), 10.0);
+	QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 30.0);
+	plot.zoomer()->zoom(0);
+	plot.replot();
+	QCOMPARE(plot.axisScaleDiv(QwtPlot::xBottom).upperBound(), 365.0);
+	QCOMPARE(plot.axisScaleDiv(QwtPlot::yLeft).upperBound(), 0.5);
+	// both read-outs carry the unit; the zoomer's shows only while a zoom rectangle is dragged
+	QCOMPARE(plot.zoomer()->unit(), QString("-"));
+	QCOMPARE(plot.picker()->unit(), QString("-"));
+	QVERIFY(plot.picker()->trackerTextF(QPointF(0.5, 0.25)).text().contains("0.25 -"));
+	QCOMPARE(plot.zoomer()->trackerMode(), QwtPicker::ActiveOnly);
+	QCOMPARE(plot.picker()->trackerMode(), QwtPicker::AlwaysOn);
+	QCOMPARE(plot.zoomer()->rubberBandPen().color(), QColor(181, 207, 255));
 
 	// values above the maximum do not widen the axis
 	plot.setData({ 0, 1, 2 }, { 0.2, 3, 0.4 });
