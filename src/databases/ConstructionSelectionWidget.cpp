@@ -134,7 +134,9 @@ void ConstructionSelectionWidget::showLayers(const RZ::ConstructionType* item) {
 		if (material == nullptr)
 			continue;
 		const int row = static_cast<int>(i) + 1;
-		table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%L1").arg(item->m_d[i] * 100, 0, 'f', 1)));
+		QTableWidgetItem* width = new QTableWidgetItem(QStringLiteral("%L1").arg(item->m_d[i] * 100, 0, 'f', 1));
+		width->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+		table->setItem(row, 0, width);
 		table->setItem(row, 1, new QTableWidgetItem(material->name()));
 	}
 }
