@@ -1,5 +1,8 @@
 #include "ZUL_FileStreams.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "ZUL_Path.h"
 
 // On this platform file names are UTF-8 byte strings already, so the path text is handed to
@@ -21,8 +24,10 @@ std::ofstream * create_ofstream(const Path & fname, std::ios_base::openmode mode
 bool open_ifstream(std::ifstream & in, const Path & fname, std::ios_base::openmode mode) {
 	if (in.is_open())
 		in.close();
-	// a directory opens as an input file here, but reading from it fails: refuse it at once
-	const bool openable = fname.isValid() && fname.fileType() != 0;
+	// only a regular file (or a link to one) is read: a directory opens here but cannot be read, a FIFO blocks
+	// the opening until a writer comes, a device (/dev/zero) never ends
+	std::error_code ec;
+	const bool openable = fname.isValid() && std::filesystem::is_regular_file(fname.str(), ec);
 	if (openable)
 		in.open(fname.str(), mode | std::ios_base::in);
 	if (openable && in.is_open())

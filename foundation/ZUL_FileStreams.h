@@ -16,7 +16,8 @@ class Path;
 std::ofstream * create_ofstream(const Path & fname, std::ios_base::openmode mode = std::ios_base::out);
 
 /*! Opens the input stream on the file with the mode plus in. On success the stream's state is
-	cleared, on failure its fail bit is set. Returns whether the stream is good.
+	cleared, on failure its fail bit is set. Returns whether the stream is good. Only a regular
+	file opens: a directory, FIFO, device or socket fails like a missing file.
 */
 bool open_ifstream(std::ifstream & in, const Path & fname, std::ios_base::openmode mode = std::ios_base::in);
 

@@ -82,27 +82,37 @@ std::string Time::toTimeOfDayString() const {
 }
 
 
-std::string Time::toDateTimeString() const {
+bool Time::toCalendar(long long & year, int & month, int & day, double & daySeconds) const {
 	if (!std::isfinite(m_sec) || m_sec < 0)
-		return std::string();
+		return false;
 	double s = m_sec;
 	const double years = wholeYears(s);
 	if (years > MAX_YEARS)
-		return std::string();
+		return false;
 	s -= years * SECONDS_PER_YEAR;
-	const long long y = static_cast<long long>(m_year) + static_cast<long long>(years);
+	year = static_cast<long long>(m_year) + static_cast<long long>(years);
 
-	int month = 0;
+	month = 0;
 	while (month < 11 && s >= MONTH_LENGTHS[month]) {
 		s -= MONTH_LENGTHS[month];
 		++month;
 	}
 	const long long wholeDays = static_cast<long long>(s) / 86400;
-	s -= static_cast<double>(wholeDays) * SECONDS_PER_DAY;
+	day = static_cast<int>(wholeDays);
+	daySeconds = s - static_cast<double>(wholeDays) * SECONDS_PER_DAY;
+	return true;
+}
 
+
+std::string Time::toDateTimeString() const {
+	long long y;
+	int month, day;
+	double s;
+	if (!toCalendar(y, month, day, s))
+		return std::string();
 	std::stringstream strm;
 	strm << std::setfill('0')
-		 << std::setw(2) << wholeDays + 1 << '.'
+		 << std::setw(2) << day + 1 << '.'
 		 << std::setw(2) << month + 1 << '.'
 		 << std::setw(2) << ((y % 100) + 100) % 100 << ' '
 		 << Time(0, s).toTimeOfDayString();

@@ -31,6 +31,12 @@ public:
 	*/
 	std::string toDateTimeString() const;
 
+	/*! The calendar date of the time: year (seconds of a year or more count into the following
+		years), month and day (both 0-based) and the seconds within that day. False for negative
+		or non-finite seconds and for times too far beyond the year to count in years.
+	*/
+	bool toCalendar(long long & year, int & month, int & day, double & daySeconds) const;
+
 	/*! Duration text for statistics: the duration converted to unit (a time unit of the unit
 		table: "ms", "s", "min", "h", "d", "a"), fixed with 3 decimals (0 for "ms"),
 		right-aligned in 7 characters, a blank, the unit, and blanks that fill short unit names

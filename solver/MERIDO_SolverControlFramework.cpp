@@ -23,6 +23,7 @@
 #include "MERIDO_OutputScheduler.h"
 #include "MERIDO_PrecondInterface.h"
 #include "MERIDO_SolverTimers.h"
+#include "MERIDO_StallGuard.h"
 
 namespace MERIDO {
 
@@ -232,10 +233,16 @@ void SolverControlFramework::run(double t) {
 		if (m_precond != nullptr)
 			m_precond->writeStepStatisticsHeader(logDirectory.str(), continuing);
 
+		StallGuard stallGuard(maxStepsPerHour);
+		stallGuard.start(t);
+		std::string stallReason;
 		while (tEnd > t) {
 			if (m_integrator->step() != 1)
 				throw ZUL::Exception("Error during integrator step call.", FUNC_ID);
 			t = m_integrator->t();
+			if (stallGuard.stalled(t, m_integrator->dt(), stallReason))
+				throw ZUL::Exception(ZUL::ArgString("The integration makes no progress at t = %1 s (%2): %3.")
+									 .arg(t).arg(m_model->timeToText(t)).arg(stallReason).str(), FUNC_ID);
 			const double * y = m_integrator->y_out(t);
 
 			solverTimerStart(20);

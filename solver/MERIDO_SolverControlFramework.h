@@ -78,6 +78,9 @@ public:
 	bool			stopAfterInit = false;
 	/*! Write the per-step statistics after every step, not only after steps that reached an output time. */
 	bool			statisticsEveryStep = false;
+	/*! A run that takes more steps within one hour of simulated time ends with an error: its step
+		size collapsed (see StallGuard). */
+	unsigned long	maxStepsPerHour = 100000;
 	/*! Minimum wall-clock time between two flushOutputs() calls, in s. */
 	double			flushInterval = 5.0;
 	/*! Linear-equation solver created when the model supplies none: "Dense" (also when empty) or "Band"

@@ -13,6 +13,7 @@
 
 #include "MTR_ClimateDataLoader.h"
 
+#include "RZ_ClimateDataCheck.h"
 #include "RZ_Constants.h"
 
 namespace RZ {
@@ -210,6 +211,7 @@ bool Climate::loadClimateData(const QString& path) {
 				throw ZUL::Exception(QStringLiteral("Climate data file lacks complete hourly values of %1.")
 									 .arg(QLatin1String(r.m_name)).toStdString(), FUNC_ID);
 		}
+		ClimateDataCheck::check(loader, file.toStdString());
 	}
 	catch (ZUL::Exception& ex) {
 		ZUL::Exception err(ex, QStringLiteral("Error loading climate data file '%1'.").arg(file).toStdString(), FUNC_ID);

@@ -1,6 +1,7 @@
 #include "RZ_Room.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -206,7 +207,8 @@ void Room::readXML(QXmlStreamReader& reader, Database& db) {
 void Room::readFromFile(const QString& fileName, Database& db) {
 	const char* const FUNC_ID = "[Room::readFromFile]";
 	QFile f(fileName);
-	if (!f.open(QIODevice::ReadOnly))
+	// a regular file only: a FIFO would block the opening, a device never end
+	if (!QFileInfo(fileName).isFile() || !f.open(QIODevice::ReadOnly))
 		throw ZUL::Exception(QStringLiteral("Couldn't open file '%1' for reading.").arg(fileName).toStdString(), FUNC_ID);
 	QXmlStreamReader reader(&f);
 	try {

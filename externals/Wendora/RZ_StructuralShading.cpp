@@ -84,7 +84,8 @@ void StructuralShading::readShadingFile(const QString& baseDir) {
 	if (QFileInfo(fname).isRelative() && !baseDir.isEmpty())
 		fname = QDir(baseDir).absoluteFilePath(fname);
 	QFile f(fname);
-	if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+	// a regular file only: a FIFO would block the opening, a device never end
+	if (!QFileInfo(fname).isFile() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
 		throw ZUL::Exception(QStringLiteral("Cannot open shading file '%1'.").arg(fname).toStdString(), FUNC_ID);
 
 	QTextStream in(&f);

@@ -11,6 +11,7 @@
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_FileStreams.h"
 #include "ZUL_MessageHandler.h"
 
 #include "MTR_SolarRadiationModel.h"
@@ -290,8 +291,8 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 		if (!rc.m_oppositeTemperatureFile.str().empty()) {
 			// hourly values in C, one per line or as "hour value" pairs (a caption line may precede them)
 			const QString fname = projectFile(QString::fromStdString(rc.m_oppositeTemperatureFile.str()));
-			std::ifstream in(fname.toStdString());
-			if (!in)
+			std::ifstream in;
+			if (!ZUL::open_ifstream(in, ZUL::Path(fname.toStdString())))
 				throw ZUL::Exception(ZUL::ArgString("%1: cannot read opposite temperature file '%2'.")
 									 .arg(c.m_name).arg(fname.toStdString()), FUNC_ID);
 			std::vector<double> values;

@@ -1,7 +1,10 @@
 // Tests of the exception message stack, the text-to-value conversions and the stream openers.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,16 @@ TEST(FileStreams, OpenersReportFailureWithoutThrowing) {
 	EXPECT_TRUE(missing.fail());
 	std::ifstream directory;
 	EXPECT_FALSE(open_ifstream(directory, Path(dir.path())));
+	// what is no regular file never opens: a FIFO would block until a writer comes, a device never ends
+	ASSERT_EQ(::mkfifo(dir.path("fifo").c_str(), 0600), 0);
+	for (const char * special : { "fifo", "/dev/zero", "/dev/null" }) {
+		std::ifstream s;
+		EXPECT_FALSE(open_ifstream(s, Path(special[0] == '/' ? std::string(special) : dir.path(special)))) << special;
+	}
+	// a link to a regular file is read
+	std::filesystem::create_symlink(fname.str(), dir.path("link.txt"));
+	std::ifstream linked;
+	EXPECT_TRUE(open_ifstream(linked, Path(dir.path("link.txt"))));
 
 	std::ofstream badOut;
 	EXPECT_FALSE(open_ofstream(badOut, Path(dir.path("no/such/dir/x.txt"))));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -215,14 +216,15 @@ public:
 };
 
 
-/*! A fresh empty directory below the system's temporary directory, removed with the object. */
+/*! A fresh empty directory below the system's temporary directory, removed with the object; its name is
+	unique among all processes (mkdtemp), so tests running in parallel never share one. */
 class TempDir {
 public:
 	explicit TempDir(const std::string & name) {
-		m_path = std::filesystem::temp_directory_path() / ("MERIDOTests_" + name + "_" +
-			std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-		std::filesystem::remove_all(m_path);
-		std::filesystem::create_directories(m_path);
+		std::string pattern = (std::filesystem::temp_directory_path() / ("MERIDOTests_" + name + "_XXXXXX")).string();
+		if (::mkdtemp(&pattern[0]) == nullptr)
+			throw std::runtime_error("Cannot create a temporary directory from '" + pattern + "'.");
+		m_path = pattern;
 	}
 	~TempDir() { std::error_code ec; std::filesystem::remove_all(m_path, ec); }
 	std::string str() const { return m_path.string(); }

@@ -10,6 +10,7 @@
 #include "ZUL_Exception.h"
 #include "ZUL_StringUtils.h"
 
+#include "MTR_HourlyDate.h"
 #include "MTR_StringUtils.h"
 
 namespace MTR {
@@ -148,6 +149,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const ZUL::Path & fname, bool hea
 			// lines beyond one year are only counted, so an over-long file cannot exhaust memory
 			if (lineCount > HOURS_PER_YEAR)
 				continue;
+			checkHourlyDate(lineCount - 1, vals[2], vals[3], vals[4], FUNC_ID);
 			// columns: RW HW MM DD HH t p WR WG N x RF B D A E IL
 			m_data[Temperature].push_back(vals[5]);
 			m_data[RelativeHumidity].push_back(vals[11]);

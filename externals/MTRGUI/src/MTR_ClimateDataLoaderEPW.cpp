@@ -7,6 +7,7 @@
 #include "ZUL_Exception.h"
 #include "ZUL_StringUtils.h"
 
+#include "MTR_HourlyDate.h"
 #include "MTR_StringUtils.h"
 
 namespace MTR {
@@ -91,6 +92,9 @@ void ClimateDataLoader::readClimateDataEPW(const ZUL::Path & fname, bool headerO
 									 .arg(fname.str()).arg(h), FUNC_ID);
 			if (m_startYear == -9999)
 				m_startYear = ZUL::string2val<int>(fields[0]);
+			// the fields month, day, hour: a year of hourly values in order, nothing else
+			checkHourlyDate(h, ZUL::string2val<double>(fields[1]), ZUL::string2val<double>(fields[2]),
+							ZUL::string2val<double>(fields[3]), FUNC_ID);
 			m_data[Temperature].push_back(epwValue(fields[6], 99.9));
 			m_data[RelativeHumidity].push_back(epwValue(fields[8], 999));
 			m_data[DirectRadiationNormal].push_back(epwValue(fields[14], 9999));
@@ -101,6 +105,12 @@ void ClimateDataLoader::readClimateDataEPW(const ZUL::Path & fname, bool headerO
 			m_data[LongWaveCounterRadiation].push_back(epwValue(fields[12], 9999));
 			m_data[AirPressure].push_back(epwValue(fields[9], 999999));
 		}
+		// a further data line: the file holds more than one year (a leap year, or lines twice)
+		std::string rest;
+		while (std::getline(in, rest))
+			if (!ZUL::trimmed(rest, " \t\r").empty())
+				throw ZUL::Exception("The file holds more than 8760 data lines (hourly values of one 365-day year).",
+									 FUNC_ID);
 		// rain is not taken from EPW files: the series holds the missing marker only
 		m_data[Rain].assign(8760, MISSING_VALUE);
 		updateDataStatus();

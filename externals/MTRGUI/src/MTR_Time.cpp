@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 
@@ -88,6 +89,22 @@ double Time::seconds() const {
 
 double Time::secondsUntil(const Time & other) const {
 	return (other.m_year - m_year) * 31536000.0 + other.m_sec - m_sec;
+}
+
+
+std::string Time::toDateTimeText(char sep) const {
+	long long y;
+	int month, day;
+	double daySeconds;
+	if (!isValid() || !toCalendar(y, month, day, daySeconds))
+		return std::string();
+	std::stringstream strm;
+	strm << std::setfill('0')
+		 << std::setw(2) << day + 1 << sep
+		 << std::setw(2) << month + 1 << sep
+		 << std::setw(4) << y << ' '
+		 << ZUL::Time(0, daySeconds).toTimeOfDayString();
+	return strm.str();
 }
 
 

@@ -48,6 +48,12 @@ public:
 	/*! (other year - year) * 31536000 + other seconds - seconds. */
 	double secondsUntil(const Time & other) const;
 
+	/*! "dd.MM.yyyy" with sep in place of '.', a blank and toTimeOfDayString(); the year has four
+		digits (zero-filled) and seconds of a year or more roll into the following years:
+		(2007, 3600) gives "01.01.2007  1:00:00". The empty text for an invalid time and where
+		toDateTimeString() gives none. */
+	std::string toDateTimeText(char sep) const;
+
 	/*! Reads "dd.MM.yyyy hh:mm:ss"; the invalid time when the text cannot be read or is out of range. */
 	static Time fromDateTimeText(const std::string & text);
 

@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ZUL_Exception.h"
+
+#include "MERIDO_SolverControlFramework.h"
+
 #include "MTR_ClimateDataLoader.h"
 
 #include "RZ_Climate.h"
+#include "RZ_Database.h"
+#include "RZ_WendoraModelInterface.h"
 
 namespace {
 
@@ -151,4 +157,106 @@ TEST(ClimateTest, IncompleteSeriesAreRefusedOrLeftOut) {
 	EXPECT_EQ(climate.m_airTemperature.size(), 8760u);
 	ASSERT_TRUE(climate.loadClimateData(QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb")));
 	EXPECT_EQ(climate.m_longWaveCounterRadiation.size(), 8760u);
+}
+
+
+TEST(ClimateTest, ValuesOutsidePhysicalBoundsAreRefusedOrLeftOut) {
+	typedef MTR::ClimateDataLoader CDL;
+	QTemporaryDir userDir;
+	ASSERT_TRUE(userDir.isValid());
+	MTR::ClimateDataLoader loader;
+	loader.readClimateData(ZUL::Path((STANDARD_DIR + QStringLiteral("/DIN4108_2/Region_B_Potsdam.mvb")).toStdString()));
+	enum Outcome { Refused, LeftOut, Clamped };
+	struct Case {
+		const char *	m_what;
+		int				m_series;
+		double			m_value;
+		Outcome			m_outcome;
+		const char *	m_message;
+	};
+	const Case cases[] = {
+		{ "air temperature 1e20", CDL::Temperature, 1e20, Refused,
+		  "the air temperature of 1e+20 C at 21.02.00 10:00:00 (hour 1235 of the year) lies outside -90 to 60 C." },
+		{ "air temperature -300", CDL::Temperature, -300, Refused, "the air temperature of -300 C" },
+		{ "relative humidity 150", CDL::RelativeHumidity, 150, Refused, "the relative humidity of 150 %" },
+		{ "relative humidity -5", CDL::RelativeHumidity, -5, Refused, "lies outside 0 to 100 %" },
+		{ "relative humidity 103", CDL::RelativeHumidity, 103, Clamped, nullptr },
+		{ "direct radiation 1e308", CDL::DirectRadiationNormal, 1e308, Refused, "the direct normal radiation of 1e+308 W/m2" },
+		{ "diffuse radiation -1e308", CDL::DiffuseRadiationHorizontal, -1e308, Refused,
+		  "the diffuse horizontal radiation of -1e+308 W/m2" },
+		{ "counter radiation 5000", CDL::LongWaveCounterRadiation, 5000, LeftOut, nullptr },
+		{ "air pressure 1e20", CDL::AirPressure, 1e20, LeftOut, nullptr },
+	};
+	const unsigned int HOUR = 1234;
+	// the undamaged file has both optional series
+	RZ::Climate good;
+	good.parseClimateDataDir(STANDARD_DIR, QString());
+	ASSERT_TRUE(good.loadClimateData(QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb")));
+	ASSERT_EQ(good.m_airPressure.size(), 8760u);
+	ASSERT_EQ(good.m_longWaveCounterRadiation.size(), 8760u);
+	for (const Case & c : cases) {
+		MTR::ClimateDataLoader damaged = loader;
+		damaged.m_data[c.m_series][HOUR] = c.m_value;
+		damaged.updateDataStatus();
+		const QString file = userDir.filePath(QStringLiteral("damaged.mvb"));
+		damaged.writeClimateDataZUL(ZUL::Path(file.toStdString()));
+		RZ::Climate climate;
+		climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+		const bool loaded = climate.loadClimateData(QStringLiteral("damaged.mvb"));
+		if (c.m_outcome == Refused) {
+			EXPECT_FALSE(loaded) << c.m_what;
+			EXPECT_TRUE(climate.lastError().contains(QLatin1String(c.m_message))) << climate.lastError().toStdString();
+			EXPECT_TRUE(climate.m_airTemperature.empty()) << c.m_what;
+			continue;
+		}
+		ASSERT_TRUE(loaded) << c.m_what << ": " << climate.lastError().toStdString();
+		if (c.m_outcome == Clamped)
+			EXPECT_EQ(climate.m_relativeHumidity[HOUR], 100);
+		else
+			EXPECT_TRUE((c.m_series == CDL::AirPressure ? climate.m_airPressure : climate.m_longWaveCounterRadiation).empty());
+	}
+
+	// a location off the globe
+	const struct { double m_latitude, m_longitude; int m_timeZone; const char * m_message; } locations[] = {
+		{ 999, 13, 1, "the latitude 999 deg of the location lies outside -90 to 90 deg." },
+		{ 52, 181, 1, "the longitude 181 deg of the location lies outside -180 to 180 deg." },
+		{ 52, 13, 99, "the time zone 99 h of the location lies outside -12 to 14 h." },
+	};
+	for (const auto & l : locations) {
+		MTR::ClimateDataLoader damaged = loader;
+		damaged.m_latitude = l.m_latitude;
+		damaged.m_longitude = l.m_longitude;
+		damaged.m_timeZone = l.m_timeZone;
+		damaged.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("located.mvb")).toStdString()));
+		RZ::Climate climate;
+		climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+		EXPECT_FALSE(climate.loadClimateData(QStringLiteral("located.mvb")));
+		EXPECT_TRUE(climate.lastError().contains(QLatin1String(l.m_message))) << climate.lastError().toStdString();
+	}
+}
+
+
+TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
+	// a value past the bounds, handed to the model around the check: the run stops with an error, not forever
+	// (at 28:30, where the smooth interpolation between the hourly values first reaches the value of hour 30)
+	RZ::Database db;
+	db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), QStringLiteral("/nonexistent-user-database"));
+	db.init();
+	RZ::WendoraModelInterface model;
+	model.m_room.setTestData();
+	model.m_climate.parseClimateDataDir(STANDARD_DIR, QString());
+	ASSERT_TRUE(model.m_climate.loadClimateData(model.m_room.m_climateDataFilePath));
+	model.m_climate.m_airTemperature[30] = 1e20;
+	model.init(db);
+	MERIDO::SolverControlFramework framework;
+	framework.setModel(&model);
+	framework.setOutputScheduler(&model);
+	try {
+		framework.restart(0);
+		FAIL() << "the run ended normally";
+	}
+	catch (ZUL::Exception & ex) {
+		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 102600 s (02.01.00  4:30:00)"),
+				  std::string::npos) << ex.messageStack();
+	}
 }

@@ -97,6 +97,21 @@
     </message>
 </context>
 <context>
+    <name>AnnualScheduleTableModel</name>
+    <message>
+        <source>MMM dd</source>
+        <translation>dd. MMM</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionDBModel</name>
     <message>
         <source>Id</source>
@@ -377,6 +392,69 @@
     </message>
 </context>
 <context>
+    <name>CoolingModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Maximum cooling power [W]:</source>
+        <translation>Maximale Kühlleistung [W]:</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Schedules for Set Points</source>
+        <translation>Zeitpläne für Sollwerte</translation>
+    </message>
+    <message>
+        <source>Set point temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>A temperature between -80 and 100 degree C.</source>
+        <translation>Eine Temperatur zwischen -80 und 100 °C.</translation>
+    </message>
+    <message>
+        <source>Set point relative humidity</source>
+        <translation>Sollwert relative Feuchte</translation>
+    </message>
+    <message>
+        <source>A relative humidity between 0 and 100 %.</source>
+        <translation>Eine relative Feuchte zwischen 0 und 100 %.</translation>
+    </message>
+    <message>
+        <source>No cooling</source>
+        <translation>Keine Kühlung</translation>
+    </message>
+    <message>
+        <source>Simple A/C model</source>
+        <translation>Einfaches Klimagerätemodell</translation>
+    </message>
+    <message>
+        <source>Maximum cooling power must be a value between 0 and 1000 MW.</source>
+        <translation>Die maximale Kühlleistung muss zwischen 0 und 1000 MW liegen.</translation>
+    </message>
+</context>
+<context>
     <name>DIN4108_2InputWidget2</name>
     <message>
         <source>Form</source>
@@ -568,6 +646,675 @@
     </message>
 </context>
 <context>
+    <name>DailyCycleInputWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentLoadModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Schedule for internal gains (equipment)</source>
+        <translation>Zeitplan für innere Lasten (Geräte)</translation>
+    </message>
+    <message>
+        <source>Equipment load</source>
+        <translation>Gerätelast</translation>
+    </message>
+    <message>
+        <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
+        <translation>Die Gerätelast muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Maximum heating power [W]:</source>
+        <translation>Maximale Heizleistung [W]:</translation>
+    </message>
+    <message>
+        <source>Schedule for Heating Setpoints</source>
+        <translation>Zeitplan für Heizsollwerte</translation>
+    </message>
+    <message>
+        <source>Set point</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>A temperature between 0 and 100 degree C.</source>
+        <translation>Eine Temperatur zwischen 0 und 100 °C.</translation>
+    </message>
+    <message>
+        <source>No heating</source>
+        <translation>Keine Heizung</translation>
+    </message>
+    <message>
+        <source>Heating with thermostat</source>
+        <translation>Heizung mit Thermostat</translation>
+    </message>
+    <message>
+        <source>Maximum power of heating in [W], must be a value between 0 and 1000000 [kW].</source>
+        <translation>Maximale Heizleistung in [W], muss zwischen 0 und 1000000 [kW] liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateDataTableModel</name>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>RelativeHumidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>DirectRadiationNormal [W/m2]</source>
+        <translation>Direktstrahlung normal [W/m2]</translation>
+    </message>
+    <message>
+        <source>DiffuseRadiationHorizontal [W/m2]</source>
+        <translation>Diffusstrahlung horizontal [W/m2]</translation>
+    </message>
+    <message>
+        <source>WindDirection [Deg]</source>
+        <translation>Windrichtung [Deg]</translation>
+    </message>
+    <message>
+        <source>WindVelocity [m/s]</source>
+        <translation>Windgeschwindigkeit [m/s]</translation>
+    </message>
+    <message>
+        <source>LongWaveCounterRadiation [W/m2]</source>
+        <translation>Langwellige Gegenstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>AirPressure [Pa]</source>
+        <translation>Luftdruck [Pa]</translation>
+    </message>
+    <message>
+        <source>Rain [l/m2h]</source>
+        <translation>Regen [l/m2h]</translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Zeit [%1]</translation>
+    </message>
+    <message>
+        <source>Invalid value found in row #%1</source>
+        <translation>Ungültiger Wert in Zeile #%1</translation>
+    </message>
+    <message>
+        <source>A value is missing in row #%1</source>
+        <translation>In Zeile #%1 fehlt ein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateTableViewDialog</name>
+    <message>
+        <source>Table of climate data</source>
+        <translation>Tabelle der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Copy values to clipboard</source>
+        <translation>Werte in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Climate table view %1</source>
+        <translation>Klimadatentabelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateTreeModelDatabase</name>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateTreeModelRemote</name>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asien</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>South Pacific</source>
+        <translation>Südpazifik</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarktis</translation>
+    </message>
+    <message>
+        <source>Somewhere</source>
+        <translation>Irgendwo</translation>
+    </message>
+    <message>
+        <source>Create climate model</source>
+        <translation>Klimamodell wird erstellt</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ZoomingTableView</name>
+    <message>
+        <source>Row #%1 contains %2 colums, but previous row(s) contained %3.</source>
+        <translation>Zeile #%1 enthält %2 Spalten, vorherige Zeile(n) aber %3.</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is a value, but previous rows had a date/time stamp.</source>
+        <translation>Zeitwert %1 in Zeile #%2 ist eine Zahl, vorherige Zeilen hatten aber einen Datums-/Zeitstempel.</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is neither a number nor a value date/time stamp (expected format is &apos;dd.MM.yyyy hh:mm:ss&apos;).</source>
+        <translation>Zeitwert %1 in Zeile #%2 ist weder eine Zahl noch ein gültiger Datums-/Zeitstempel (erwartetes Format ist &apos;dd.MM.yyyy hh:mm:ss&apos;).</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is a date/time stamp, but previous rows had a number value.</source>
+        <translation>Zeitwert %1 in Zeile #%2 ist ein Datums-/Zeitstempel, vorherige Zeilen hatten aber eine Zahl.</translation>
+    </message>
+    <message>
+        <source>Value %1 in column 1 of row #%2 is not a valid number.</source>
+        <translation>Wert %1 in Spalte 1 von Zeile #%2 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Value %1 in column %2 of row #%3 is not a valid number.</source>
+        <translation>Wert %1 in Spalte %2 von Zeile #%3 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Cannot paste into disabled column. Please select editable column, first!</source>
+        <translation>In eine gesperrte Spalte kann nicht eingefügt werden. Bitte zuerst eine bearbeitbare Spalte auswählen!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MechanicalVentilationInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Heat recovery efficiency [%]:</source>
+        <translation>Wärmerückgewinnungsgrad [%]:</translation>
+    </message>
+    <message>
+        <source>If room air temperature is above this setpoint temperature, the heat recovery is bypassed (needed for summer mechanical cooling case).</source>
+        <translation>Liegt die Raumlufttemperatur über dieser Solltemperatur, wird die Wärmerückgewinnung umgangen (nötig für die maschinelle Kühlung im Sommer).</translation>
+    </message>
+    <message>
+        <source>Room temperature setpoint to disable heat recovery [C]:</source>
+        <translation>Raumtemperatur, ab der die Wärmerückgewinnung abschaltet [C]:</translation>
+    </message>
+    <message>
+        <source>Supply temperature [C]:</source>
+        <translation>Zulufttemperatur [C]:</translation>
+    </message>
+    <message>
+        <source>Max. supply flow rate [m3/h]:</source>
+        <translation>Max. Zuluftvolumenstrom [m3/h]:</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Set point</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>A temperature between -80 and 100 degree C.</source>
+        <translation>Eine Temperatur zwischen -80 und 100 °C.</translation>
+    </message>
+    <message>
+        <source>Air flow rate</source>
+        <translation>Luftvolumenstrom</translation>
+    </message>
+    <message>
+        <source>The volumetric flow rate must be a postive value.</source>
+        <translation>Der Volumenstrom muss ein positiver Wert sein.</translation>
+    </message>
+    <message>
+        <source>Supply temperature must be a temperature in the range of -80 to 100 degree C.</source>
+        <translation>Die Zulufttemperatur muss zwischen -80 und 100 °C liegen.</translation>
+    </message>
+    <message>
+        <source>Supply flow rate must be a positive value.</source>
+        <translation>Der Zuluftvolumenstrom muss ein positiver Wert sein.</translation>
+    </message>
+    <message>
+        <source>Efficiency of heat recovery system must be a percentage (0 to 100 %).</source>
+        <translation>Der Wärmerückgewinnungsgrad muss ein Prozentwert sein (0 bis 100 %).</translation>
+    </message>
+    <message>
+        <source>Setpoint for heat recovery system, if room temperature is above this setpoint, heat recovery is disabled (-80 to 100 degree C).</source>
+        <translation>Sollwert der Wärmerückgewinnung: liegt die Raumtemperatur darüber, ist die Wärmerückgewinnung abgeschaltet (-80 bis 100 °C).</translation>
+    </message>
+    <message>
+        <source>No mechanical ventilation</source>
+        <translation>Keine maschinelle Lüftung</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation (heat recovery possible)</source>
+        <translation>Maschinelle Lüftung (Wärmerückgewinnung möglich)</translation>
+    </message>
+    <message>
+        <source>Flow rate controlled ventilation (no moisture)</source>
+        <translation>Volumenstromgeregelte Lüftung (ohne Feuchte)</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+    <message>
+        <source>Schedule for air flow rates</source>
+        <translation>Zeitplan für Luftvolumenströme</translation>
+    </message>
+    <message>
+        <source>Schedule for set points</source>
+        <translation>Zeitplan für Sollwerte</translation>
+    </message>
+</context>
+<context>
+    <name>MoistureLoadInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Schedule for moisture load</source>
+        <translation>Zeitplan für die Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Moisture load</source>
+        <translation>Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Moisture load must be a positive value.</source>
+        <translation>Die Feuchtelast muss ein positiver Wert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>NaturalVentilationModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Base ventilation rate [1/h]:</source>
+        <translation>Grundluftwechsel [1/h]:</translation>
+    </message>
+    <message>
+        <source>Min. room temperature [°C]: </source>
+        <translation>Min. Raumtemperatur [°C]: </translation>
+    </message>
+    <message>
+        <source>Defaults:</source>
+        <translation>Vorgaben:</translation>
+    </message>
+    <message>
+        <source>Residential</source>
+        <translation>Wohnen</translation>
+    </message>
+    <message>
+        <source>Commercial</source>
+        <translation>Nichtwohnen</translation>
+    </message>
+    <message>
+        <source>Base ventilation rate (nighttime) [1/h]:</source>
+        <translation>Grundluftwechsel (nachts) [1/h]:</translation>
+    </message>
+    <message>
+        <source>Occupancy time:</source>
+        <translation>Nutzungszeit:</translation>
+    </message>
+    <message>
+        <source>Increased daytime ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <source>Min. room temperature [°C]:</source>
+        <translation>Min. Raumtemperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Temperature difference [K]:</source>
+        <translation>Temperaturdifferenz [K]:</translation>
+    </message>
+    <message>
+        <source>Increased nighttime ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <source>Temperature set point [°C]:</source>
+        <translation>Solltemperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Schedule for air change rates</source>
+        <translation>Zeitplan für Luftwechselraten</translation>
+    </message>
+    <message>
+        <source>Air change rate</source>
+        <translation>Luftwechselrate</translation>
+    </message>
+    <message>
+        <source>An air change rate (air changes per hour) must be a positive value.</source>
+        <translation>Eine Luftwechselrate (Luftwechsel je Stunde) muss ein positiver Wert sein.</translation>
+    </message>
+    <message>
+        <source>No natural ventilation</source>
+        <translation>Keine natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Predefined</source>
+        <translation>Vorgegeben</translation>
+    </message>
+    <message>
+        <source>User-controlled</source>
+        <translation>Nutzergesteuert</translation>
+    </message>
+    <message>
+        <source>Usage time depending</source>
+        <translation>Abhängig von der Nutzungszeit</translation>
+    </message>
+    <message>
+        <source>Ventilation rate (air changes per hour) must be a positive value.</source>
+        <translation>Der Luftwechsel (Luftwechsel je Stunde) muss ein positiver Wert sein.</translation>
+    </message>
+    <message>
+        <source>Temperature must be in range -20 and 80 degree C.</source>
+        <translation>Die Temperatur muss zwischen -20 und 80 °C liegen.</translation>
+    </message>
+    <message>
+        <source>Temperature difference must be in range 0 and 40 degree K.</source>
+        <translation>Die Temperaturdifferenz muss zwischen 0 und 40 K liegen.</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+    <message>
+        <source>Start time must not be later than end time.</source>
+        <translation>Die Anfangszeit darf nicht nach der Endzeit liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>OccupancyLoadModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Thermal load per person [W/Person]:</source>
+        <translation>Wärmeabgabe je Person [W/Person]:</translation>
+    </message>
+    <message>
+        <source>Schedule for Occupancy </source>
+        <translation>Zeitplan für die Belegung </translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <source>Number of occupants</source>
+        <translation>Anzahl Personen</translation>
+    </message>
+    <message>
+        <source>Number of persons in room must be &gt;= 0.</source>
+        <translation>Die Anzahl der Personen im Raum muss &gt;= 0 sein.</translation>
+    </message>
+    <message>
+        <source>Rate of heat emission per person in [W/Person], must be a value between 0 and 3500 [W/Person].</source>
+        <translation>Wärmeabgabe je Person in [W/Person], muss zwischen 0 und 3500 [W/Person] liegen.</translation>
+    </message>
+    <message>
+        <source>%L1</source>
+        <translation>%L1</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::AutoUpdater</name>
+    <message>
+        <source>Program update</source>
+        <translation>Programmaktualisierung</translation>
+    </message>
+    <message>
+        <source>No address for update information is set in the program settings.</source>
+        <translation>In den Programmeinstellungen ist keine Adresse für Aktualisierungsinformationen eingetragen.</translation>
+    </message>
+    <message>
+        <source>The update information address &apos;%1&apos; is not secure (https is required).</source>
+        <translation>Die Adresse der Aktualisierungsinformationen &apos;%1&apos; ist nicht sicher (https ist erforderlich).</translation>
+    </message>
+    <message>
+        <source>The update information could not be retrieved from &apos;%1&apos;:
+%2</source>
+        <translation>Die Aktualisierungsinformationen konnten nicht von &apos;%1&apos; abgerufen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The update information from &apos;%1&apos; is damaged.</source>
+        <translation>Die Aktualisierungsinformationen von &apos;%1&apos; sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>You are using the newest version (%1).</source>
+        <translation>Sie verwenden die neueste Version (%1).</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (you are using version %2).
+
+Download it now? It is installed when the program starts the next time.</source>
+        <translation>Version %1 ist verfügbar (Sie verwenden Version %2).
+
+Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>The installer address &apos;%1&apos; is not secure (https is required).</source>
+        <translation>Die Adresse des Installationsprogramms &apos;%1&apos; ist nicht sicher (https ist erforderlich).</translation>
+    </message>
+    <message>
+        <source>The update cannot be saved in &apos;%1&apos;:
+%2</source>
+        <translation>Die Aktualisierung kann nicht in &apos;%1&apos; gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Downloading version %1...</source>
+        <translation>Version %1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The installer could not be downloaded from &apos;%1&apos;:
+%2</source>
+        <translation>Das Installationsprogramm konnte nicht von &apos;%1&apos; heruntergeladen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match the checksum of the update information. It was deleted.</source>
+        <translation>Das heruntergeladene Installationsprogramm stimmt nicht mit der Prüfsumme der Aktualisierungsinformationen überein. Es wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The update cannot be saved in &apos;%1&apos;.</source>
+        <translation>Die Aktualisierung kann nicht in &apos;%1&apos; gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Version %1 was downloaded. It is installed when the program starts the next time.</source>
+        <translation>Version %1 wurde heruntergeladen. Sie wird beim nächsten Programmstart installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::BrowseFilenameWidget</name>
+    <message>
+        <source>Select a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Select a file name</source>
+        <translation>Dateinamen auswählen</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The directory does not exist.</source>
+        <translation>Das Verzeichnis existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::FileSelectionWidget</name>
+    <message>
+        <source>File path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::FileTreeSelector</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last changed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>File to be added</source>
+        <translation>Hinzuzufügende Datei</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::RichTextEditWidget</name>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Bullet list</source>
+        <translation>Aufzählung</translation>
+    </message>
+</context>
+<context>
+    <name>PlotZoomer</name>
+    <message>
+        <source>ddd, dd. MMM hh:mm:ss</source>
+        <extracomment>Date/time format.</extracomment>
+        <translation>ddd, dd. MMM hh:mm:ss</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDatabaseImportDialog</name>
     <message>
         <source>Store Project Database Items</source>
@@ -631,6 +1378,277 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Wall: %1</source>
+        <translation>Wand: %1</translation>
+    </message>
+    <message>
+        <source>Wall: Construction %1</source>
+        <translation>Wand: Konstruktion %1</translation>
+    </message>
+    <message>
+        <source>Window: %1</source>
+        <translation>Fenster: %1</translation>
+    </message>
+    <message>
+        <source>Internal loads (persons)</source>
+        <translation>Innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal loads (equipment)</source>
+        <translation>Innere Lasten (Geräte)</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+</context>
+<context>
+    <name>QwtDateTimeScaleDraw</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>KW %1</translation>
+    </message>
+    <message>
+        <source>ddd MMM/dd</source>
+        <translation>ddd dd.MM.</translation>
+    </message>
+</context>
+<context>
+    <name>RadiationPlot</name>
+    <message>
+        <source>Short Wave Radiation Loads</source>
+        <translation>Kurzwellige Strahlungslasten</translation>
+    </message>
+    <message>
+        <source>Solar radiation [W/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Solarstrahlung [W/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+    <message>
+        <source>W/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Direct Normal Irradiance</source>
+        <translation>Direktnormalstrahlung</translation>
+    </message>
+    <message>
+        <source>Diffuse Horizontal Irradiance</source>
+        <translation>Diffusstrahlung horizontal</translation>
+    </message>
+    <message>
+        <source>Missing solar radiation climate data.</source>
+        <translation>Fehlende Klimadaten der Solarstrahlung.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSummaryTabWidget</name>
+    <message>
+        <source>Residential building</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <source>Non-residential building</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Building type</source>
+        <translation>Gebäudetyp</translation>
+    </message>
+    <message>
+        <source>Floor area</source>
+        <translation>Grundfläche</translation>
+    </message>
+    <message>
+        <source>%L1 m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>%L1 m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Room air volume</source>
+        <translation>Raumluftvolumen</translation>
+    </message>
+    <message>
+        <source>%L1 m&lt;sup&gt;3&lt;/sup&gt;</source>
+        <translation>%L1 m&lt;sup&gt;3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum operative temperature</source>
+        <translation>Maximale operative Temperatur</translation>
+    </message>
+    <message>
+        <source>%L1 %2C</source>
+        <translation>%L1 %2C</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <source>%L1 h&lt;sup&gt;-1&lt;/sup&gt;</source>
+        <translation>%L1 h&lt;sup&gt;-1&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <source>Overtemperature degree hours</source>
+        <translation>Übertemperaturgradstunden</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&quot;#FF0000&quot;&gt;%1 Kh&lt;/font&gt;</source>
+        <translation>&lt;font color=&quot;#FF0000&quot;&gt;%1 Kh&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Kh</source>
+        <translation>%1 Kh</translation>
+    </message>
+    <message>
+        <source>Overtemperature degree hours +2K</source>
+        <translation>Übertemperaturgradstunden +2K</translation>
+    </message>
+    <message>
+        <source>Overtemperature degree hours +4K</source>
+        <translation>Übertemperaturgradstunden +4K</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (over 26%1C)</source>
+        <translation>Übertemperaturstunden (über 26%1C)</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%L1 kWh/a  (%L2 kWh/(m&lt;sup&gt;2&lt;/sup&gt;a))</source>
+        <translation>%L1 kWh/a  (%L2 kWh/(m&lt;sup&gt;2&lt;/sup&gt;a))</translation>
+    </message>
+    <message>
+        <source>Annual heating demand</source>
+        <translation>Jahresheizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Annual cooling demand</source>
+        <translation>Jahreskühlbedarf</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTabWidgetDIN4108</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
     <name>ResultsWidget</name>
     <message>
         <source>Temperatures</source>
@@ -663,6 +1681,226 @@
     <message>
         <source>Annual Results</source>
         <translation>Jahresergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleClipboardImport</name>
+    <message>
+        <source>No data on clipboard</source>
+        <translation>Keine Daten in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Invalid format, expected table with two columns of numbers, separated by white-space character(s).</source>
+        <translation>Ungültiges Format, erwartet wird eine Tabelle mit zwei Spalten von Zahlen, getrennt durch Leerraum.</translation>
+    </message>
+    <message>
+        <source>The value %L1 lies outside the allowed range %L2 to %L3.</source>
+        <translation>Der Wert %L1 liegt außerhalb des zulässigen Bereichs %L2 bis %L3.</translation>
+    </message>
+    <message>
+        <source>Invalid format, expected 8760 hourly values.</source>
+        <translation>Ungültiges Format, erwartet werden 8760 Stundenwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Constant value:</source>
+        <translation>Konstanter Wert:</translation>
+    </message>
+    <message>
+        <source>Winter schedule</source>
+        <translation>Winterzeitplan</translation>
+    </message>
+    <message>
+        <source>Begins at day:</source>
+        <translation>Beginnt am Tag:</translation>
+    </message>
+    <message>
+        <source>Summer schedule</source>
+        <translation>Sommerzeitplan</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>Maximalwert</translation>
+    </message>
+    <message>
+        <source>Weekday schedule</source>
+        <translation>Zeitplan Werktage</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Weekend schedule</source>
+        <translation>Zeitplan Wochenende</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Daily cycle (Winter/Summer)</source>
+        <translation>Tagesgang (Winter/Sommer)</translation>
+    </message>
+    <message>
+        <source>Daily cycle (Weekday/Weekend)</source>
+        <translation>Tagesgang (Werktag/Wochenende)</translation>
+    </message>
+    <message>
+        <source>Annual hourly schedule</source>
+        <translation>Jahreszeitplan in Stundenwerten</translation>
+    </message>
+    <message>
+        <source>Copy the schedule into the clipboard, then press the matching import button!</source>
+        <translation>Kopieren Sie den Zeitplan in die Zwischenablage und drücken Sie dann die passende Schaltfläche zum Einfügen!</translation>
+    </message>
+    <message>
+        <source>Paste (day,value)</source>
+        <translation>Einfügen (Tag,Wert)</translation>
+    </message>
+    <message>
+        <source>Expects a table with two columns, where columns are separated by whitespace characters. First column holds time points in days since midnight January 1st, second column holds corresponding values. Time points must be strictly monotonic increasing and should only reference each hour once.</source>
+        <translation>Erwartet eine Tabelle mit zwei Spalten, getrennt durch Leerraum. Die erste Spalte enthält Zeitpunkte in Tagen seit Mitternacht des 1. Januar, die zweite die zugehörigen Werte. Die Zeitpunkte müssen streng monoton steigen und sollten jede Stunde nur einmal nennen.</translation>
+    </message>
+    <message>
+        <source>Paste (hour,value)</source>
+        <translation>Einfügen (Stunde,Wert)</translation>
+    </message>
+    <message>
+        <source>Expects a table with two columns, where columns are separated by whitespace characters. First column holds time points in hours since midnight January 1st, second column holds corresponding values. Time points must be strictly monotonic increasing and should only reference each hour once.</source>
+        <translation>Erwartet eine Tabelle mit zwei Spalten, getrennt durch Leerraum. Die erste Spalte enthält Zeitpunkte in Stunden seit Mitternacht des 1. Januar, die zweite die zugehörigen Werte. Die Zeitpunkte müssen streng monoton steigen und sollten jede Stunde nur einmal nennen.</translation>
+    </message>
+    <message>
+        <source>Paste (hourly values)</source>
+        <translation>Einfügen (Stundenwerte)</translation>
+    </message>
+    <message>
+        <source>Expects 8760 hourly values, separated by whitespace/endline characters.</source>
+        <translation>Erwartet 8760 Stundenwerte, getrennt durch Leerzeichen oder Zeilenumbrüche.</translation>
+    </message>
+    <message>
+        <source>Schedule Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Tabulated Values</source>
+        <translation>Tabellenwerte</translation>
+    </message>
+    <message>
+        <source>Maximum value in %1</source>
+        <translation>Maximalwert in %1</translation>
+    </message>
+    <message>
+        <source>Maximum value allowed for input.</source>
+        <translation>Größter zulässiger Eingabewert.</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <translation>dd. MMMM</translation>
+    </message>
+    <message>
+        <source>Cannot paste schedule data</source>
+        <translation>Zeitplandaten können nicht eingefügt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePlot</name>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>TemperaturePlot</name>
+    <message>
+        <source>Climate Data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Operative Temperature</source>
+        <translation>Operative Temperatur</translation>
+    </message>
+    <message>
+        <source>Room Air Temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Relative Humidity</source>
+        <translation>Relative Feuchte außen</translation>
+    </message>
+    <message>
+        <source>Room Air Humidity</source>
+        <translation>Raumluftfeuchte</translation>
+    </message>
+    <message>
+        <source>Missing temperature climate data.</source>
+        <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+</context>
+<context>
+    <name>TimePlotPicker</name>
+    <message>
+        <source>ddd, dd. MMM hh:mm:ss</source>
+        <extracomment>Date/time format.</extracomment>
+        <translation>ddd, dd. MMM hh:mm:ss</translation>
     </message>
 </context>
 <context>

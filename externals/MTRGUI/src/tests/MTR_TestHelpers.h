@@ -89,19 +89,61 @@ inline std::string joinFields(const std::vector<std::string> & fields, char sep)
 /*! Hour index of 21 June 00:00-01:00 in a 365-day year. */
 const unsigned int JUNE21 = 171 * 24;
 
+/*! Month, day and hour (1 to 24, the hour ending then) of hour h (0-based) of a 365-day year. */
+inline void dateOfHour(unsigned int h, int & month, int & day, int & hour) {
+	static const int DAYS[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+	int d = (int)(h/24);
+	month = 1;
+	while (d >= DAYS[month - 1])
+		d -= DAYS[month++ - 1];
+	day = d + 1;
+	hour = (int)(h % 24) + 1;
+}
+
+/*! A data line of an EPW (fields 1 to 3, comma-separated) or DAT file (blank-separated columns 2 to 4, widths
+	kept) dated hour h; lines of other files unchanged. A carriage return at the end stays. */
+inline std::string redated(const std::string & line, unsigned int h, const std::string & extension) {
+	int date[3];
+	dateOfHour(h, date[0], date[1], date[2]);
+	const bool cr = !line.empty() && line.back() == '\r';
+	std::string text = cr ? line.substr(0, line.size() - 1) : line;
+	if (extension == "epw") {
+		std::vector<std::string> fields = splitFields(text, ',');
+		for (int k = 0; k < 3; ++k)
+			fields[1 + k] = std::to_string(date[k]);
+		text = joinFields(fields, ',');
+	}
+	else if (extension == "dat") {
+		std::size_t pos = 0;
+		for (int column = 0; column < 5; ++column) {
+			const std::size_t start = text.find_first_not_of(" \t", pos);
+			pos = text.find_first_of(" \t", start);
+			if (column >= 2) {
+				std::string value = std::to_string(date[column - 2]);
+				value.insert(0, pos - start > value.size() ? pos - start - value.size() : 0, ' ');
+				text.replace(start, pos - start, value);
+				pos = start + value.size();
+			}
+		}
+	}
+	return cr ? text + "\r" : text;
+}
+
 /*! Header and 8760 data lines of a full year made from an excerpt with headerLines header lines,
 	then 24 lines of 1 January and 24 lines of 21 June. The real lines stay at their hours;
-	every other hour repeats the 1 January line of the same hour of day. Lines keep their
-	own line ends (the excerpt's CRLF survives). */
+	every other hour repeats the 1 January line of the same hour of day, dated with its own day
+	(EPW and DAT lines carry their dates). Lines keep their own line ends (the excerpt's CRLF
+	survives). */
 inline std::vector<std::string> expandedYear(const std::string & excerpt, unsigned int headerLines) {
 	std::vector<std::string> lines = readLines(dataFile(excerpt));
 	EXPECT_EQ(lines.size(), headerLines + 48u);
+	const std::string extension = excerpt.substr(excerpt.rfind('.') + 1);
 	std::vector<std::string> res(lines.begin(), lines.begin() + headerLines);
 	for (unsigned int h = 0; h < 8760; ++h) {
 		if (h >= JUNE21 && h < JUNE21 + 24)
 			res.push_back(lines[headerLines + 24 + h - JUNE21]);
 		else
-			res.push_back(lines[headerLines + h % 24]);
+			res.push_back(redated(lines[headerLines + h % 24], h, extension));
 	}
 	return res;
 }

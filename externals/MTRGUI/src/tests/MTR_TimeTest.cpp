@@ -41,6 +41,18 @@ TEST(Time, dateTimeText) {
 	EXPECT_DOUBLE_EQ(Time::fromDateTimeText("32.01.2010 00:00:00").seconds(), 2678400);
 }
 
+TEST(Time, dateTimeTextWritesFourDigitYearsAndRollsOver) {
+	EXPECT_EQ(Time(2007, 3600.0).toDateTimeText('.'), "01.01.2007  1:00:00");
+	EXPECT_EQ(Time(2007, 31536000.0).toDateTimeText('.'), "01.01.2008  0:00:00");
+	EXPECT_EQ(Time(2007, 31532400.0 + 3599).toDateTimeText('.'), "31.12.2007 23:59:59");
+	EXPECT_EQ(Time(7, 3 * 31536000.0 + 4060800).toDateTimeText('/'), "17/02/0010  0:00:00");
+	EXPECT_EQ(Time().toDateTimeText('.'), "");
+	// the text reads back as the same time
+	Time t = Time::fromDateTimeText(Time(2010, 31532400.0).toDateTimeText('.'));
+	EXPECT_EQ(t.year(), 2010);
+	EXPECT_DOUBLE_EQ(t.seconds(), 31532400);
+}
+
 TEST(Time, formattedText) {
 	Time::FieldPositions pos = Time::analyzeFormat("yyyy-MM-dd hh:mm");
 	EXPECT_EQ(pos.yyyy, 0);

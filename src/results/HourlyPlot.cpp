@@ -1,0 +1,194 @@
+#include "HourlyPlot.h"
+
+#include <algorithm>
+
+#include <QLayout>
+
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
+#include <qwt_picker_machine.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_panner.h>
+
+#include "PlotCurveWithFramedLegendIcon.h"
+#include "PlotZoomer.h"
+#include "QwtDateTimeScaleDraw.h"
+#include "QwtDateTimeScaleEngine.h"
+#include "TimePlotPicker.h"
+
+namespace {
+const QColor BACKGROUND(240, 240, 240);
+const int TITLE_POINT_SIZE = 10;
+const int AXIS_POINT_SIZE = 8;
+}
+
+
+HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
+	QwtPlot(parent),
+	m_checkableLegend(style.m_checkableLegend)
+{
+	setAutoReplot(false);
+	setContentsMargins(5, 5, 5, 5);
+	setAxisScale(xBottom, 0, 365);
+
+	QwtText title(style.m_title);
+	title.setFont(plotFont(TITLE_POINT_SIZE));
+	setTitle(title);
+	QwtText bottomTitle;
+	bottomTitle.setFont(plotFont(TITLE_POINT_SIZE));
+	setAxisTitle(xBottom, bottomTitle);
+	QwtText leftTitle(style.m_leftAxisTitle, QwtText::RichText);
+	leftTitle.setFont(plotFont(TITLE_POINT_SIZE));
+	setAxisTitle(yLeft, leftTitle);
+	setAxisFont(xBottom, plotFont(AXIS_POINT_SIZE));
+	setAxisFont(yLeft, plotFont(AXIS_POINT_SIZE));
+
+	setAxisScaleDraw(xBottom, new QwtDateTimeScaleDraw);
+	setAxisScaleEngine(xBottom, new QwtDateTimeScaleEngine);
+	setCanvasBackground(QBrush(BACKGROUND));
+
+	m_legend = new QwtLegend;
+	m_legend->setFrameStyle(QFrame::Box | QFrame::Sunken);
+	QPalette pal = m_legend->palette();
+	pal.setColor(QPalette::Window, BACKGROUND);
+	if (style.m_blackLegendText)
+		pal.setColor(QPalette::Text, Qt::black);
+	m_legend->setPalette(pal);
+	m_legend->setAutoFillBackground(true);
+	m_legend->setFont(plotFont(AXIS_POINT_SIZE));
+	if (m_checkableLegend) {
+		m_legend->setDefaultItemMode(QwtLegendData::Checkable);
+		if (m_legend->contentsWidget()->layout() != nullptr)
+			m_legend->contentsWidget()->layout()->setSpacing(1);
+	}
+	insertLegend(m_legend, QwtPlot::RightLegend);
+
+	m_grid = new QwtPlotGrid;
+	m_grid->enableXMin(true);
+	m_grid->setMajorPen(style.m_darkGrid ? Qt::darkGray : Qt::gray, 0, Qt::DotLine);
+	m_grid->setMinorPen(style.m_darkGrid ? Qt::gray : Qt::lightGray, 0, Qt::DotLine);
+	m_grid->attach(this);
+
+	m_zoomer = new PlotZoomer(xBottom, yLeft, canvas());
+	m_zoomer->setUnit(style.m_zoomerUnit);
+	if (style.m_greyZoomerTracker) {
+		m_zoomer->setRubberBand(QwtPicker::RectRubberBand);
+		m_zoomer->setRubberBandPen(QColor(Qt::lightGray));
+		m_zoomer->setTrackerMode(QwtPicker::ActiveOnly);
+		m_zoomer->setTrackerPen(QColor(Qt::gray));
+	}
+
+	m_panner = new QwtPlotPanner(canvas());
+	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+
+	m_picker = new TimePlotPicker(xBottom, yLeft, canvas());
+	m_picker->setUnit(style.m_pickerUnit);
+	m_picker->setTrackerPen(QColor(0, 0, 64));
+	m_picker->setTrackerMode(QwtPicker::AlwaysOn);
+	m_picker->setStateMachine(new QwtPickerDragRectMachine);
+
+	setMinimumHeight(200);
+}
+
+
+HourlyPlot::~HourlyPlot() {
+}
+
+
+QFont HourlyPlot::plotFont(int pointSize) {
+	QFont f;
+	f.setPointSize(pointSize);
+	return f;
+}
+
+
+const QVector<double> & HourlyPlot::hourEndTimes() {
+	static const QVector<double> x = [] {
+		QVector<double> v(8760);
+		for (int k = 0; k < v.size(); ++k)
+			v[k] = (k + 1)/24.0;
+		return v;
+	}();
+	return x;
+}
+
+
+void HourlyPlot::setSamples(QwtPlotCurve * curve, const std::vector<double> & x, const std::vector<double> & y) {
+	curve->setSamples(x.data(), y.data(), int(std::min(x.size(), y.size())));
+}
+
+
+void HourlyPlot::setSamples(QwtPlotCurve * curve, const QVector<double> & x, const std::vector<double> & y) {
+	curve->setSamples(x.data(), y.data(), int(std::min(size_t(x.size()), y.size())));
+}
+
+
+void HourlyPlot::setYearView(double lower, double upper) {
+	setAxisScale(xBottom, 0, 365);
+	setZoomBaseRange(lower, upper);
+}
+
+
+void HourlyPlot::setZoomBaseRange(double lower, double upper) {
+	setAxisScale(yLeft, lower, upper);
+	replot();
+	m_zoomer->setZoomBase(QRectF(0, lower, 365, upper - lower));
+}
+
+
+QwtLegendLabel * HourlyPlot::legendLabel(QwtPlotCurve * curve) const {
+	return qobject_cast<QwtLegendLabel *>(m_legend->legendWidget(itemToInfo(curve)));
+}
+
+
+void HourlyPlot::setQwtCurveVisible(bool visible) {
+	QwtLegendLabel * label = qobject_cast<QwtLegendLabel *>(sender());
+	if (label == nullptr)
+		return;
+	for (QwtPlotCurve * curve : m_curves) {
+		if (legendLabel(curve) == label) {
+			curve->setVisible(visible);
+			replot();
+			return;
+		}
+	}
+}
+
+
+PlotCurveWithFramedLegendIcon * HourlyPlot::addCurve(const QString & title, const QColor & colour) {
+	PlotCurveWithFramedLegendIcon * curve = addPlotCurve(this, title, colour);
+	m_curves.append(curve);
+	return curve;
+}
+
+
+void HourlyPlot::appendCurve(QwtPlotCurve * curve) {
+	curve->attach(this);
+	m_curves.append(curve);
+}
+
+
+void HourlyPlot::connectLegendCheckBoxes() {
+	if (!m_checkableLegend)
+		return;
+	for (QwtPlotCurve * curve : m_curves) {
+		QwtLegendLabel * label = legendLabel(curve);
+		if (label == nullptr)
+			continue;
+		label->setChecked(true);
+		connect(label, &QwtLegendLabel::checked, this, &HourlyPlot::setQwtCurveVisible);
+	}
+}
+
+
+void HourlyPlot::showCheckedCurves() {
+	if (!m_checkableLegend)
+		return;
+	for (QwtPlotCurve * curve : m_curves) {
+		QwtLegendLabel * label = legendLabel(curve);
+		if (label != nullptr)
+			curve->setVisible(label->isChecked());
+	}
+}

@@ -1,0 +1,54 @@
+// Prints how long the hourly plots take with the example project's annual record: construction, update with
+// climate and results, and one render at 1600 x 900 pixels.
+#include <chrono>
+#include <iostream>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "ExampleRun.h"
+#include "RadiationPlot.h"
+#include "TemperaturePlot.h"
+
+namespace {
+
+double milliseconds(std::chrono::steady_clock::time_point since) {
+	return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Builds the plot, fills it with update, renders it; prints the three times.
+template <typename Plot, typename Update>
+void measure(const char * name, Update update) {
+	auto t0 = std::chrono::steady_clock::now();
+	Plot plot;
+	plot.resize(1600, 900);
+	plot.resetAxes();
+	double build = milliseconds(t0);
+	auto t1 = std::chrono::steady_clock::now();
+	update(plot);
+	double updated = milliseconds(t1);
+	auto t2 = std::chrono::steady_clock::now();
+	QPixmap picture = plot.grab();
+	double rendered = milliseconds(t2);
+	std::cout << name << ": build " << build << " ms, update " << updated << " ms, render " << rendered
+			  << " ms (" << picture.width() << " x " << picture.height() << ")" << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char * argv[]) {
+	qputenv("QT_QPA_PLATFORM", "offscreen");
+	QApplication app(argc, argv);
+	ExampleRun example;
+	example.run();
+	const RZ::WendoraModelInterface & model = example.m_model;
+	for (int pass = 0; pass < 2; ++pass) {
+		std::cout << (pass == 0 ? "first pass" : "second pass") << std::endl;
+		measure<TemperaturePlot>("TemperaturePlot", [&](TemperaturePlot & p) {
+			p.updateLoads(&model.m_climate);
+			p.updateResults(model, model.m_outputManager);
+		});
+		measure<RadiationPlot>("RadiationPlot", [&](RadiationPlot & p) { p.updateLoads(&model.m_climate); });
+	}
+	return 0;
+}
