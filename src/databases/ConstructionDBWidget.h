@@ -8,7 +8,9 @@ namespace RZ {
 	class Database;
 }
 
-/*! The construction-type page of the main window's database area. Until its table and editor exist the page is empty; it keeps the layer order that the editor will use. */
+/*! The construction-type page of the main window's database area. Until its table and editor exist
+	the page is empty; it keeps the layer order that the editor will use.
+*/
 class ConstructionDBWidget : public QWidget {
 	Q_OBJECT
 public:

@@ -8,7 +8,9 @@ namespace RZ {
 	class Database;
 }
 
-/*! The materials page of the main window's database area. Until its list and editor exist the page is empty. */
+/*! The materials page of the main window's database area.
+	Until its list and editor exist the page is empty.
+*/
 class MaterialDBWidget : public QWidget {
 	Q_OBJECT
 public:

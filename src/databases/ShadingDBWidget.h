@@ -8,7 +8,9 @@ namespace RZ {
 	class Database;
 }
 
-/*! The shading-type page of the main window's database area. Until its table and editor exist the page is empty. */
+/*! The shading-type page of the main window's database area.
+	Until its table and editor exist the page is empty.
+*/
 class ShadingDBWidget : public QWidget {
 	Q_OBJECT
 public:

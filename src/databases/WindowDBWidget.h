@@ -8,7 +8,9 @@ namespace RZ {
 	class Database;
 }
 
-/*! The window-type page of the main window's database area. Until its table and editor exist the page is empty. */
+/*! The window-type page of the main window's database area.
+	Until its table and editor exist the page is empty.
+*/
 class WindowDBWidget : public QWidget {
 	Q_OBJECT
 public:

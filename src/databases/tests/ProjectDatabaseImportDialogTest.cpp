@@ -77,6 +77,7 @@ void ProjectDatabaseImportDialogTest::layoutAndDefaults() {
 	QCOMPARE(dialog.policy(), 1);
 	// every item starts ticked
 	QCOMPARE(names(dialog.selectedItems()), names(fiveItems()));
+	GuiTest::saveScreenshot(&dialog, QStringLiteral("project_database_import_dialog"));
 }
 
 
