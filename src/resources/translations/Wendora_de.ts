@@ -112,6 +112,157 @@
     </message>
 </context>
 <context>
+    <name>CalculationInputWidget</name>
+    <message>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <source>Room Dimensions and Thermal Storage Properties</source>
+        <translation>Raumabmessungen und Wärmespeichereigenschaften</translation>
+    </message>
+    <message>
+        <source>Internal net area [m&lt;sup&gt;2&lt;/sup&gt;]:</source>
+        <translation>Netto-Innenfläche [m&lt;sup&gt;2&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Internal net height [m]:</source>
+        <translation>Lichte Raumhöhe [m]:</translation>
+    </message>
+    <message>
+        <source>Volume [m&lt;sup&gt;3&lt;/sup&gt;]:</source>
+        <translation>Volumen [m&lt;sup&gt;3&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Show or hide the additional thermal storage mass.</source>
+        <translation>Zusätzliche Speichermasse ein- oder ausblenden.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Additional thermal storage mass [kg]:</source>
+        <translation>Zusätzliche Speichermasse [kg]:</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity [J/kgK]:</source>
+        <translation>Spezifische Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <source>Location and Climate</source>
+        <translation>Standort und Klima</translation>
+    </message>
+    <message>
+        <source>Albedo  [0..1]:</source>
+        <translation>Albedo  [0..1]:</translation>
+    </message>
+    <message>
+        <source>Albedo, use for calculation of diffuse radiation reflected from surrounding environment.</source>
+        <translation>Albedo, für die Berechnung der von der Umgebung reflektierten diffusen Strahlung.</translation>
+    </message>
+    <message>
+        <source>If checked, the Perez model is used for calculation of anisotropic diffuse radiation loads.</source>
+        <translation>Wenn aktiviert, wird das Perez-Modell für die Berechnung der anisotropen diffusen Strahlungslasten verwendet.</translation>
+    </message>
+    <message>
+        <source>Anisotropic diffuse radiation model</source>
+        <translation>Anisotropes Modell der Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
+        <translation>Berechnungsmodus wählen. Eigene Klimadaten mit den Einstellungen der DIN 4108-2 sind für Szenario-Simulationen gedacht und kein normativer Nachweis nach DIN 4108-2.</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 assessment</source>
+        <translation>Nachweis nach DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 settings with custom climate</source>
+        <translation>Einstellungen der DIN 4108-2 mit eigenem Klima</translation>
+    </message>
+    <message>
+        <source>Open climate data management.</source>
+        <translation>Klimadatenverwaltung öffnen.</translation>
+    </message>
+    <message>
+        <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
+        <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
+    </message>
+    <message>
+        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+    </message>
+    <message>
+        <source>Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).</source>
+        <translation>Die Speichermasse muss ein Wert zwischen 0 und 1000000 kg (1000 Tonnen) sein.</translation>
+    </message>
+    <message>
+        <source>Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.</source>
+        <translation>Die Wärmekapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
+    </message>
+    <message>
+        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
+        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+    </message>
+    <message>
+        <source>Missing climate data</source>
+        <translation>Fehlende Klimadaten</translation>
+    </message>
+    <message>
+        <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
+        <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
+        <translation>Die Klimadatenverwaltung ist im Modus Nachweis nach DIN 4108-2 nicht verfügbar. Nur die vorgegebenen Sommerklimaregionen sind zulässig.</translation>
+    </message>
+    <message>
+        <source>Open climate data management. This mode uses DIN 4108-2 settings with a custom climate and is not a normative assessment.</source>
+        <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen der DIN 4108-2 mit eigenem Klima und ist kein normativer Nachweis.</translation>
+    </message>
+    <message>
+        <source>Error loading climatic data</source>
+        <translation>Fehler beim Laden der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Could not load climatic data in directory &apos;%1&apos;, see error log &apos;%2&apos; for details!</source>
+        <translation>Die Klimadaten im Verzeichnis &apos;%1&apos; konnten nicht geladen werden, Einzelheiten im Fehlerprotokoll &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Ort/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>The selected climate data could not be found in the climate databases.</source>
+        <translation>Die gewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The selected climate data is not available for the current calculation mode.</source>
+        <translation>Die gewählten Klimadaten sind im aktuellen Berechnungsmodus nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionDBModel</name>
     <message>
         <source>Id</source>
