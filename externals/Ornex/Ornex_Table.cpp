@@ -238,6 +238,7 @@ void Table::setFixedColumnSizes(const QVector<double>& sizes) {
 
 void Table::setCellText(int column, int row, const QString& html) {
 	cell(column, row).m_text = html;
+	invalidate();
 }
 
 
@@ -245,6 +246,7 @@ void Table::setCellText(int column, int row, const QString& html, Qt::Alignment 
 	TableCell& c = cell(column, row);
 	c.m_text = html;
 	c.m_alignment = alignment;
+	invalidate();
 }
 
 
@@ -259,7 +261,6 @@ TableCell& Table::cell(int column, int row) {
 				 << "x" << m_rows << "cells, ignored";
 		return scratchCell();
 	}
-	invalidate();
 	return m_cells[index(column, row)];
 }
 
@@ -392,15 +393,19 @@ void Table::layoutColumns(double width, double cellChrome) {
 		m_columnWidth[c] = std::max(minimum[c], requested - cellChrome);
 		explicitSum += m_columnWidth[c];
 	}
-	if (explicitSum > 0 && explicitSum + autoMinimum > contentSpace) {
-		const double factor = std::max(0.0, contentSpace - autoMinimum)/explicitSum;
+	// shrinking and stretching keep the proportions of the whole columns (cell frames and margins included)
+	const int explicitCount = m_columns - autoColumns.size();
+	auto scaleExplicit = [&](double space) {
+		const double factor = (space + explicitCount*cellChrome)/(explicitSum + explicitCount*cellChrome);
 		explicitSum = 0;
 		for (int c = 0; c < m_columns; ++c)
 			if (!autoColumns.contains(c)) {
-				m_columnWidth[c] = std::max(minimum[c], m_columnWidth[c]*factor);
+				m_columnWidth[c] = std::max(minimum[c], (m_columnWidth[c] + cellChrome)*factor - cellChrome);
 				explicitSum += m_columnWidth[c];
 			}
-	}
+	};
+	if (explicitSum > 0 && explicitSum + autoMinimum > contentSpace)
+		scaleExplicit(std::max(0.0, contentSpace - autoMinimum));
 
 	const double remainder = std::max(0.0, contentSpace - explicitSum);
 	if (!autoColumns.isEmpty()) {
@@ -416,10 +421,8 @@ void Table::layoutColumns(double width, double cellChrome) {
 		for (int i = 0; i < autoColumns.size(); ++i)
 			m_columnWidth[autoColumns[i]] = widths[i];
 	}
-	else if (m_adjustToWidth && explicitSum > 0 && explicitSum < contentSpace) {
-		for (double& w : m_columnWidth)
-			w *= contentSpace/explicitSum;
-	}
+	else if (m_adjustToWidth && explicitSum > 0 && explicitSum < contentSpace)
+		scaleExplicit(contentSpace);
 }
 
 

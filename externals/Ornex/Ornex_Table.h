@@ -74,7 +74,8 @@ public:
 	void setCellText(int column, int row, const QString& html, Qt::Alignment alignment);
 	/*! The text of a cell (empty outside the table). */
 	QString cellText(int column, int row) const;
-	/*! A cell of the table; outside the table a scratch cell that belongs to no table. */
+	/*! A cell of the table; outside the table a scratch cell that belongs to no table. What is changed through
+		the cell counts from the next tableRect(). */
 	TableCell& cell(int column, int row);
 
 	/*! Merges colSpan x rowSpan cells into the cell at (column, row), which shows its text over all of them.
@@ -92,8 +93,8 @@ public:
 		at (0, 0). Depends on nothing but the cells, the settings, the device and the width. */
 	QRectF tableRect(QPaintDevice* device, double width);
 	/*! The rectangle of a cell's frame (of a merged cell: of all its cells), relative to the table's top left.
-		When the table changed since its last layout, it is laid out first for the width of the table size and
-		the document's paint device. */
+		When the table changed since its last layout (its shape, texts, sizes or lengths), it is laid out first
+		for the width of the table size (else of the last layout) and the document's paint device. */
 	QRectF cellRect(int column, int row) const;
 	/*! Vertical bands of the last layout at whose edges the table may be split across pages: one per group of
 		rows that merged cells hold together (the header rows with the first row below them), relative to the
