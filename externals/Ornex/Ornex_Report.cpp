@@ -146,6 +146,14 @@ void Report::updateFrames() {
 
 bool Report::print(QPrinter* printer) {
 	m_pageCount = 0;
+	// the pass's device is forgotten when printing ends, also when a frame throws
+	struct PassEnd {
+		Report* m_report;
+		~PassEnd() {
+			m_report->m_textDocument->documentLayout()->setPaintDevice(nullptr);
+			m_report->m_device = nullptr;
+		}
+	} passEnd{this};
 	QPainter painter;
 	if (!painter.begin(printer)) {
 		qWarning() << "[Ornex::Report::print] cannot paint on the printer" << printer->printerName()
@@ -191,8 +199,6 @@ bool Report::print(QPrinter* printer) {
 		}
 	}
 	ok = painter.end() && ok;
-	m_textDocument->documentLayout()->setPaintDevice(nullptr);
-	m_device = nullptr;
 	m_pageCount = ok ? pages : 0;
 	return ok;
 }

@@ -196,7 +196,7 @@ void ReportTest::visibility() {
 	QCOMPARE(std::find(frames.begin(), frames.end(), frame) != frames.end(), shown);
 	// the others keep their order of registration
 	QCOMPARE(frames.front(), report.frameByKind(TestReport::TitleKind).front());
-	QCOMPARE(int(frames.size()), shown ? 6 : 5);
+	QCOMPARE(int(frames.size()), shown ? 7 : 6);
 }
 
 
@@ -343,7 +343,8 @@ void ReportTest::printedPdf() {
 	const QString all = texts.join('\n');
 	QCOMPARE(all.count("end of tall drawing"), 1);
 	QCOMPARE(all.count("Closing remarks"), 1);
-	QVERIFY(all.indexOf("Test report") < all.indexOf("Measured values"));
+	QVERIFY(all.indexOf("Test report") < all.indexOf("Check passed."));
+	QVERIFY(all.indexOf("Check passed.") < all.indexOf("Measured values"));
 	QVERIFY(all.indexOf("Shown when it has something to show") < all.indexOf("Closing remarks"));
 
 	// page images: nothing outside the 20 mm margins (17 mm checked, for the grey of smoothed edges)

@@ -136,6 +136,50 @@ void FigureFrame::print(QPainter* painter, const QRectF& rect) {
 }
 
 
+ResultFrame::ResultFrame(Ornex::Report* report, QTextDocument* document) :
+	Ornex::ReportFrameBase(report, document),
+	m_heading(document),
+	m_table(document, true)
+{
+}
+
+
+void ResultFrame::update(QPaintDevice* device, double width) {
+	m_heading.setText("<h3>Check - residential building</h3>");
+	m_heading.setBackgroundColor(Qt::white);
+	m_table.clear();
+	m_table.setColumnsRows(3, 5, 0);
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setSpacing(0);
+	m_table.setMargin(0);
+	m_table.setBackgroundColor(Qt::white, true);
+	for (int r = 0; r < 5; ++r)
+		m_table.setRowMargins(r, 4, 4);
+	m_table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, width/2);
+	m_table.mergeCells(1, 2, 2, 1);
+	Ornex::Table::frameRect(m_table, 0, 2, 3, 4, 1);
+	for (int c = 0; c < 3; ++c)
+		m_table.cell(c, 3).setBorderWidth(Ornex::TableCell::Bottom, 1);
+	m_table.setCellText(0, 0, "Related to using hours", Qt::AlignLeft);
+	m_table.setCellText(1, 0, "8760 h", Qt::AlignLeft);
+	m_table.setCellText(0, 1, "Related to operative room temperature", Qt::AlignLeft);
+	m_table.setCellText(1, 1, "  27 &deg;C", Qt::AlignLeft);
+	m_table.setCellText(2, 1, "(Region B)", Qt::AlignLeft);
+	m_table.setCellText(0, 2, " ", Qt::AlignLeft);
+	m_table.setCellText(0, 3, "<b>Check passed.</b>", Qt::AlignLeft);
+	m_table.setCellText(1, 3, "<b> 420 &le; 1200 Kh/a</b>", Qt::AlignLeft);
+	m_table.setCellText(0, 4, "Related to operative room temperature + 2K", Qt::AlignLeft);
+	m_table.setCellText(1, 4, "  85 Kh/a", Qt::AlignLeft);
+	m_table.cell(0, 3).setLeftMargin(5);
+	m_table.cell(0, 4).setLeftMargin(5);
+	addItem(new Ornex::ReportFrameItemTextFrame(&m_heading, device, width, m_report->m_sectionSpace, 0, false));
+	addItem(new Ornex::ReportFrameItemTable(&m_table, device, width, m_report->m_headingSpace,
+											m_report->m_afterTableSpace, false));
+	Ornex::ReportFrameBase::update(device, width);
+}
+
+
 HidingFrame::HidingFrame(Ornex::Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
 	m_text(document)
@@ -166,7 +210,8 @@ void Report::createFrames() {
 	cleanFrameList();
 	registerFrame(new TitleFrame(this, m_textDocument, "Test report", "This report checks how frames are laid out, "
 								 "broken across pages and printed. Its table has many rows, its member frame many "
-								 "blocks, and its figure is taller than a page."), TitleKind);
+								 "blocks, and its drawing is taller than a page."), TitleKind);
+	registerFrame(new ResultFrame(this, m_textDocument), ResultKind);
 	registerFrame(new TableFrame(this, m_textDocument, m_content.m_tableRows), TableKind);
 	registerFrame(new MemberFrame(this, m_textDocument, m_content.m_memberBlocks), MemberKind);
 	registerFrame(new FigureFrame(this, m_textDocument), FigureKind);

@@ -23,13 +23,16 @@ enum Kind {
 	MemberKind = 4,
 	FigureKind = 5,
 	HidingKind = 6,
+	ResultKind = 7,
 	ClosingKind = 9	///< the fixed kind
 };
 
 /*! Settings with every kind enabled and the fixed kind 9. */
 class Settings : public Ornex::ReportSettingsBase {
 public:
-	Settings() { m_enabledFrames = {TitleKind, TableKind, MemberKind, FigureKind, HidingKind, ClosingKind}; }
+	Settings() {
+		m_enabledFrames = {TitleKind, TableKind, MemberKind, FigureKind, HidingKind, ResultKind, ClosingKind};
+	}
 	int fixedFrame() const override { return ClosingKind; }
 };
 
@@ -93,6 +96,16 @@ public:
 	QRectF				m_captionRect;
 };
 
+/*! Item frame with a result table as reports have them: no grid, a column of half the width, a merged cell,
+	the last rows framed and a line above the framed block's last row. */
+class ResultFrame : public Ornex::ReportFrameBase {
+public:
+	ResultFrame(Ornex::Report* report, QTextDocument* document);
+	void update(QPaintDevice* device, double width) override;
+	Ornex::TextFrame	m_heading;
+	Ornex::Table		m_table;
+};
+
 /*! Item frame that hides itself when the data says so. */
 class HidingFrame : public Ornex::ReportFrameBase {
 public:
@@ -101,7 +114,7 @@ public:
 	Ornex::TextFrame	m_text;
 };
 
-/*! The test report: title, table, member, figure, hiding and closing frame in this order. */
+/*! The test report: title, result, table, member, figure, hiding and closing frame in this order. */
 class Report : public Ornex::Report {
 	Q_OBJECT
 public:
