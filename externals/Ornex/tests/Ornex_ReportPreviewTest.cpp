@@ -41,13 +41,11 @@ public:
 /*! A test report with its data, shown in a preview with two option pages. */
 struct Fixture {
 	Fixture() :
-		m_report(&m_settings),
-		m_data(&m_content, &m_hide)
+		m_loaded(smallContent()),
+		m_settings(m_loaded.m_settings),
+		m_report(m_loaded.m_report),
+		m_preview(new Ornex::ReportPreview(&m_report, &m_loaded.m_data, nullptr))
 	{
-		m_content.m_tableRows = 30;
-		m_content.m_memberBlocks = 8;
-		m_report.setReportData(&m_data);
-		m_preview.reset(new Ornex::ReportPreview(&m_report, &m_data, nullptr));
 		m_preview->set("", "Wendora 1.0", "Test project", "Assessment report");
 		m_input = new OptionPage(m_preview.get(), {{TestReport::TitleKind, "Title"}, {TestReport::TableKind, "Table"},
 												   {TestReport::MemberKind, "Blocks"}, {TestReport::ClosingKind, "Closing"}});
@@ -55,17 +53,21 @@ struct Fixture {
 		m_preview->addPage("Input options", m_input);
 		m_preview->addPage("Output options", m_output);
 	}
+	static TestReport::Content smallContent() {
+		TestReport::Content content;
+		content.m_tableRows = 30;
+		content.m_memberBlocks = 8;
+		return content;
+	}
 	bool isShown(int kind) const {
 		const std::vector<Ornex::ReportFrameBase*>& shown = m_report.shownFrames();
 		Ornex::ReportFrameBase* frame = m_report.frameByKind(kind).front();
 		return std::find(shown.begin(), shown.end(), frame) != shown.end();
 	}
 
-	TestReport::Settings						m_settings;
-	TestReport::Report							m_report;
-	TestReport::Content							m_content;
-	bool										m_hide = false;
-	TestReport::Data							m_data;
+	TestReport::Loaded							m_loaded;
+	TestReport::Settings&						m_settings;
+	TestReport::Report&							m_report;
 	std::unique_ptr<Ornex::ReportPreview>		m_preview;
 	OptionPage*									m_input;
 	OptionPage*									m_output;

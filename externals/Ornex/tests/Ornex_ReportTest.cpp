@@ -178,15 +178,14 @@ void ReportTest::visibility() {
 	QFETCH(bool, refused);
 	QFETCH(bool, hides);
 	QFETCH(bool, shown);
-	TestReport::Settings settings;
-	if (!enabled)
-		settings.m_enabledFrames.erase(kind);
-	TestReport::Report report(&settings);
 	TestReport::Content content;
 	content.m_tableRows = 3;
 	content.m_memberBlocks = 2;
-	TestReport::Data data(&content, &hides);
-	report.setReportData(&data);
+	TestReport::Loaded loaded(content);
+	TestReport::Report& report = loaded.m_report;
+	if (!enabled)
+		loaded.m_settings.m_enabledFrames.erase(kind);
+	report.m_hide = hides;
 	Ornex::ReportFrameBase* frame = report.frameByKind(kind).front();
 	if (refused)
 		report.m_refused.insert(frame);
@@ -202,12 +201,8 @@ void ReportTest::visibility() {
 
 // Every pass deletes the items of the one before and builds the same ones again.
 void ReportTest::layoutPassesStartAfresh() {
-	TestReport::Settings settings;
-	TestReport::Report report(&settings);
-	TestReport::Content content;
-	bool hide = false;
-	TestReport::Data data(&content, &hide);
-	report.setReportData(&data);
+	TestReport::Loaded loaded;
+	TestReport::Report& report = loaded.m_report;
 	QImage image = screenImage();
 	Ornex::ReportFrameBase* title = report.frameByKind(TestReport::TitleKind).front();
 	QVector<QRectF> rects;
@@ -229,7 +224,7 @@ void ReportTest::layoutPassesStartAfresh() {
 	QCOMPARE(static_cast<TestReport::TitleFrame*>(title)->m_updates, 3);
 	// a heading stays with the first row of its table: the table frame's first band holds both
 	const Ornex::ReportFrameBase* table = report.frameByKind(TestReport::TableKind).front();
-	QCOMPARE(table->numberOfSubFrames(), content.m_tableRows);	// the heading joined with the header and row 1
+	QCOMPARE(table->numberOfSubFrames(), loaded.m_content.m_tableRows);	// the heading joined with the header and row 1
 	QVERIFY(table->subFrames().first().bottom() > table->items()[1]->rect().top());
 	report.cleanFrameList();
 	QCOMPARE(TestReport::CountedTextItem::s_alive, 0);
@@ -290,13 +285,10 @@ void ReportTest::pagination() {
 void ReportTest::printedPdf() {
 	QVERIFY2(QFileInfo(PDFTOTEXT_EXECUTABLE).isExecutable(), "pdftotext (poppler-utils, scripts/setup.sh) is missing");
 	QVERIFY2(QFileInfo(PDFTOPPM_EXECUTABLE).isExecutable(), "pdftoppm (poppler-utils, scripts/setup.sh) is missing");
-	TestReport::Settings settings;
-	TestReport::Report report(&settings);
-	TestReport::Content content;
-	bool hide = false;
-	TestReport::Data data(&content, &hide);
-	report.setReportData(&data);
-	Ornex::ReportPreview preview(&report, &data, nullptr);
+	TestReport::Loaded loaded;
+	TestReport::Report& report = loaded.m_report;
+	const TestReport::Content& content = loaded.m_content;
+	Ornex::ReportPreview preview(&report, &loaded.m_data, nullptr);
 	preview.set("Header one", "Wendora 1.0", "Test project", "Assessment report");
 	QTemporaryDir dir;
 	const QString pdf = dir.filePath("report.pdf");

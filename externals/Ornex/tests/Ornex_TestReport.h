@@ -131,6 +131,23 @@ public:
 	int						m_passes = 0;
 };
 
+/*! A test report given its data (settings, report and data live as long as it). */
+struct Loaded {
+	explicit Loaded(const Content& content = Content()) :
+		m_report(&m_settings),
+		m_content(content),
+		m_data(&m_content, &m_hide)
+	{
+		m_report.setReportData(&m_data);
+	}
+
+	Settings	m_settings;
+	Report		m_report;
+	Content		m_content;
+	bool		m_hide = false;
+	Data		m_data;
+};
+
 } // namespace TestReport
 
 #endif // Ornex_TestReportH
