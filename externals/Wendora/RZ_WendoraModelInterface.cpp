@@ -33,12 +33,12 @@ const unsigned int FLUX_KINDS = OutputManager::WindowPart2 + 1;
 /*! Steps between refreshes of Jacobian and matrix that CVODE does by itself: never. */
 const long FREQUENCY_NEVER = 1000000000L;
 
-/*! The heat flows of the room air, integrated as states (in this order in front of the room's states). */
+/*! The heat flows into the room air, integrated as states (in this order in front of the room's states); equipment,
+	occupancy and solar gains enter the air with their convective fractions. */
 const RoomBalanceModel::FlowIndex AIR_FLOWS[] = {
 	RoomBalanceModel::F_NaturalVentilation, RoomBalanceModel::F_Heating, RoomBalanceModel::F_Cooling,
 	RoomBalanceModel::F_MechanicalVentilation, RoomBalanceModel::F_Equipment, RoomBalanceModel::F_Occupancy,
-	RoomBalanceModel::F_ConstructionConvection, RoomBalanceModel::F_External, RoomBalanceModel::F_WindowConduction,
-	RoomBalanceModel::F_WindowSolar
+	RoomBalanceModel::F_ConstructionConvection, RoomBalanceModel::F_External, RoomBalanceModel::F_WindowSolar
 };
 const unsigned int AIR_FLOW_COUNT = sizeof(AIR_FLOWS)/sizeof(AIR_FLOWS[0]);
 

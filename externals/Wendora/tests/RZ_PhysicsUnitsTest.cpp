@@ -111,10 +111,7 @@ TEST(WallGrid, SemiInfiniteStepResponse) {
 	}
 }
 
-TEST(SurfaceExchange, InsideSplitAndSky) {
-	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(0.13), 5.0);
-	EXPECT_NEAR(SurfaceExchange::insideRadiativeCoefficient(0.25), 3.5, 1e-12); // capped at 1/rsi - 0.5
-	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(10), 0.0);
+TEST(SurfaceExchange, Sky) {
 	// sky temperature from counter radiation of a black body at 0 C, else outdoor - 11 K
 	EXPECT_NEAR(SurfaceExchange::skyTemperature(5, SurfaceExchange::SIGMA*std::pow(273.15, 4)), 0, 1e-9);
 	EXPECT_DOUBLE_EQ(SurfaceExchange::skyTemperature(5, 0), -6);
@@ -152,8 +149,11 @@ TEST(WindowModel, TransmissionAndConduction) {
 	w.setup(2.0, 0.7, 1.3);
 	// 2 m2 x 0.7 x z 0.5 x (0.6 x 400 x 0.8 + 0.55 x (100 + 20))
 	EXPECT_NEAR(w.transmittedSolar(400, 0.6, 100, 20, 0.55, 0.5, 0.8), 2*0.7*0.5*(0.6*400*0.8 + 0.55*120), 1e-9);
-	EXPECT_NEAR(w.conduction(-10, 20), 1.3*2*-30, 1e-12);
-	EXPECT_NEAR(w.insideSurfaceTemperature(-10, 20), 20 - 0.13*1.3*30, 1e-12);
+	// the U-value without its standard inside surface resistance: 1/(1/1.3 - 0.13)
+	EXPECT_NEAR(w.glazingConductance(), 1/(1/1.3 - 0.13), 1e-12);
+	w.setup(1.0, 1.0, 9.5); // beyond 1/0.13: no negative resistance
+	EXPECT_NEAR(w.glazingConductance(), 1/WindowModel::MIN_GLAZING_RESISTANCE, 1e-9);
+	w.setup(2.0, 0.7, 1.3);
 	EXPECT_THROW(w.setup(1, 1.5, 1), ZUL::Exception);
 	EXPECT_THROW(w.setup(-1, 0.5, 1), ZUL::Exception);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "RZ_InsideConvection.h"
 #include "RZ_RoomBalanceModel.h"
 #include "RZ_SurfaceExchange.h"
 #include "RZ_Psychrometrics.h"
@@ -134,7 +135,7 @@ TEST(RoomBalanceModel, SteadyStateWallFluxEqualsUValue) {
 TEST(RoomBalanceModel, FreeFloatingRoomRelaxesWithTimeConstant) {
 	// only quasi-steady constructions and ventilation: T_a(t) = T_e + (T_0 - T_e) exp(-t/tau),
 	// tau = C_a / (A / (1/h_c + R + rse) + n V rho cp). All surfaces share one temperature, so no long-wave
-	// exchange takes place and only the convective part of 1/rsi couples them to the air.
+	// exchange takes place and only the convection couples them to the air: a wall of the standard Rsi, 2.5.
 	RoomBalanceModel::Parameters p = baseParameters(0);
 	p.m_initialTemperature = 20;
 	p.m_components.push_back(component("window wall", RoomBalanceModel::BK_Outside, 30, {{0.05, 0.5, 0, 0}}));
@@ -142,7 +143,7 @@ TEST(RoomBalanceModel, FreeFloatingRoomRelaxesWithTimeConstant) {
 	RoomBalanceModel m;
 	m.setup(p);
 	ASSERT_EQ(m.n(), 1u);
-	double hc = 1/0.13 - 5.0;
+	double hc = InsideConvection::HORIZONTAL_FLOW;
 	double H = 30/(1/hc + 0.1 + 0.04) + 0.5/3600*50*1.2*1006;
 	double tau = p.m_airHeatCapacity/H;
 	std::vector<double> y;

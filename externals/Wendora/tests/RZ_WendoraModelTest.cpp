@@ -94,15 +94,14 @@ void expectBalanceClosed(const WendoraModelInterface & model) {
 	const OutputManager & om = model.m_outputManager;
 	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
 	auto E = [&](int k) { return om.m_roomEnergies[k].back(); };
+	// (the windows' conduction reaches the air through the convection of their inside surfaces)
 	double sum = E(OutputManager::NaturalVentilation) + E(OutputManager::Heating) + E(OutputManager::Cooling)
 			+ E(OutputManager::MechanicalVentilation) + E(OutputManager::ConstructionConvection)
-			+ E(OutputManager::ExternalHeatSource) + E(OutputManager::WindowConduction)
-			+ p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
+			+ E(OutputManager::ExternalHeatSource) + p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
 			+ p.m_convectiveFractionInternal*(E(OutputManager::Equipment) + E(OutputManager::Occupancy));
 	double gross = 0;
 	for (int k : {OutputManager::NaturalVentilation, OutputManager::Heating, OutputManager::Cooling,
-				  OutputManager::MechanicalVentilation, OutputManager::ConstructionConvection,
-				  OutputManager::WindowConduction})
+				  OutputManager::MechanicalVentilation, OutputManager::ConstructionConvection})
 		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
 			gross += std::fabs(om.m_roomFlows[k][i])*3600;
 	gross += E(OutputManager::WindowSolar) + E(OutputManager::Equipment) + E(OutputManager::Occupancy);
@@ -385,7 +384,7 @@ void airFlows(const WendoraModelInterface & model, size_t i, double & sum, doubl
 	auto F = [&](int k) { return om.m_roomFlows[k][i]; };
 	const double flows[] = { F(OutputManager::NaturalVentilation), F(OutputManager::Heating), F(OutputManager::Cooling),
 		F(OutputManager::MechanicalVentilation), F(OutputManager::ConstructionConvection), F(OutputManager::ExternalHeatSource),
-		F(OutputManager::WindowConduction), p.m_convectiveFractionSolar*F(OutputManager::WindowSolar),
+		p.m_convectiveFractionSolar*F(OutputManager::WindowSolar),
 		p.m_convectiveFractionInternal*(F(OutputManager::Equipment) + F(OutputManager::Occupancy)) };
 	sum = largest = 0;
 	for (double f : flows) {
