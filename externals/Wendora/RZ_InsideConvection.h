@@ -1,4 +1,5 @@
-// Convective heat transfer at the inside surfaces: by the direction of the heat flow, or from the given Rsi.
+// Convective heat transfer at the inside surfaces: natural convection by the direction of the heat flow, or from the
+// given Rsi.
 #ifndef RZ_InsideConvectionH
 #define RZ_InsideConvectionH
 
@@ -7,22 +8,22 @@ namespace RZ {
 /*! Convective coefficient h_c [W/(m2 K)] between an inside surface and the room air.
 
 	A component whose inside surface resistance is the standard value every new component starts with
-	(Rsi = 0.13 m2K/W, the value for horizontal heat flow) gives no coefficient of its own: then h_c follows the
-	direction of the heat flow (EN ISO 6946): 2.5 for heat flowing horizontally (walls, within 30 deg of the
-	vertical), 5.0 for heat flowing upwards (a floor warmer than the air, a ceiling colder than it) and 0.7 for
-	heat flowing downwards (a ceiling warmer than the air, a floor colder than it). Between a surface 0.3 K colder
-	and 0.3 K warmer than the air the coefficient changes linearly, so the heat flow h_c (T_s - T_a) has no jump.
+	(Rsi = 0.13 m2K/W) gives no coefficient of its own: then the room air's natural convection at the surface
+	decides, by the direction of the heat flow and the temperature difference dT = T_s - T_a (Walton's correlations
+	for a surface of tilt S, ASHRAE Handbook of Fundamentals):
+		heat flowing upwards (a floor warmer than the air, a ceiling colder):  h_c = 9.482 |dT|^(1/3) / (7.238 - |cos S|)
+		heat flowing downwards (a floor colder, a ceiling warmer):           h_c = 1.810 |dT|^(1/3) / (1.382 + |cos S|)
+	both 1.31 |dT|^(1/3) on a wall. With dT^2 + 0.5^2 K^2 in place of dT^2 and the two directions blended over
+	about 0.5 K, h_c and the heat flow h_c dT are smooth in dT (the integrator meets no corner) and h_c never drops
+	to zero: about 1 W/(m2 K) on a wall at dT = 0, 1.9 at 3 K; a sunlit floor 5 K warmer than the air 2.6.
 	Any other Rsi is the project's value: h_c = 1/Rsi - h_r with the surface's radiative part h_r = eps h_bb (at
-	least 0.5 W/(m2 K)), independent of the direction.
+	least 0.5 W/(m2 K)), independent of the temperatures.
 */
 class InsideConvection {
 public:
 	static constexpr double DEFAULT_RSI = 0.13;
-	static constexpr double HORIZONTAL_FLOW = 2.5;
-	static constexpr double UPWARD_FLOW = 5.0;
-	static constexpr double DOWNWARD_FLOW = 0.7;
-	/*! Half width of the change between the directions [K]. */
-	static constexpr double TRANSITION = 0.3;
+	/*! Temperature difference that smooths the correlations at dT = 0 [K]. */
+	static constexpr double SMOOTHING = 0.5;
 	/*! Least convective coefficient taken from a given Rsi [W/(m2 K)]. */
 	static constexpr double MIN_COEFFICIENT = 0.5;
 
@@ -32,30 +33,15 @@ public:
 	InsideConvection(double insideTilt, double rsi, double radiative);
 
 	/*! h_c for a surface temperature minus air temperature of dT [K]. */
-	double coefficient(double dT) const {
-		if (m_warmer == m_colder)
-			return m_warmer;
-		const double x = dT/TRANSITION;
-		if (x >= 1)
-			return m_warmer;
-		if (x <= -1)
-			return m_colder;
-		return 0.5*(m_warmer + m_colder) + 0.5*x*(m_warmer - m_colder);
-	}
-	/*! The coefficient halfway between the directions (for the first estimate of the surface temperature). */
-	double mean() const { return 0.5*(m_warmer + m_colder); }
-	/*! Piece of the coefficient at dT (0 colder, 1 in the change, 2 warmer; 1 without direction). */
-	unsigned int piece(double dT) const {
-		if (m_warmer == m_colder)
-			return 1;
-		return dT <= -TRANSITION ? 0u : (dT < TRANSITION ? 1u : 2u);
-	}
-	/*! True when the coefficient depends on the direction of the heat flow. */
-	bool byDirection() const { return m_warmer != m_colder; }
+	double coefficient(double dT) const;
+	/*! True when the coefficient depends on the temperatures (natural convection). */
+	bool natural() const { return m_natural; }
 
 private:
-	double	m_warmer = HORIZONTAL_FLOW;	///< surface warmer than the air
-	double	m_colder = HORIZONTAL_FLOW;	///< surface colder than the air
+	bool	m_natural = false;
+	double	m_fixed = 0;		///< the coefficient from the given Rsi
+	double	m_warmer = 0;		///< factor of (dT^2 + d^2)^(1/6) for a surface warmer than the air
+	double	m_colder = 0;		///< ... colder than the air
 };
 
 } // namespace RZ

@@ -275,7 +275,7 @@ void RoomBalanceModel::setup(const Parameters & p) {
 		star[i].m_area = s.m_area;
 		star[i].m_G = glazing[i];
 		star[i].m_hr = hr[i];
-		star[i].m_hc = s.m_convection.mean();
+		star[i].m_hc = s.m_convection.coefficient(0);
 		if (areaEmissivity > 0)
 			m_internalShare[i] = areas[i]*emissivities[i]/areaEmissivity;
 	}
@@ -398,10 +398,12 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		const Component & comp = p.m_components[c];
 		if (!comp.m_hasWindow)
 			continue;
-		Qin += climate(comp.m_windowSolar);
+		// (the smooth curve between the hourly values may dip below zero around sunrise)
+		Qin += std::max(0.0, climate(comp.m_windowSolar));
 		if (!comp.m_windowSolarDirect.empty())
-			Qdirect += climate(comp.m_windowSolarDirect);
+			Qdirect += std::max(0.0, climate(comp.m_windowSolarDirect));
 	}
+	Qdirect = std::min(Qdirect, Qin);
 	const double Qdiffuse = Qin - Qdirect;
 	double Qlost = 0;
 	for (unsigned int c = 0; c < nc; ++c)
@@ -444,25 +446,22 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		if (m_windowSurface[c] >= 0)
 			m_backTemperature[(std::size_t)m_windowSurface[c]] = Te;
 	}
-	// the surface temperatures, with the convection of the direction the heat flows in
-	bool byDirection = false;
+	// the surface temperatures, with the natural convection of the temperature differences they come to (two
+	// updates of the coefficients from the first solve: a smooth function of the states)
+	bool natural = false;
 	for (std::size_t i = 0; i < ns; ++i) {
-		m_convectiveCoefficient[i] = m_surfaces[i].m_convection.mean();
-		byDirection = byDirection || m_surfaces[i].m_convection.byDirection();
+		m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(0);
+		natural = natural || m_surfaces[i].m_convection.natural();
 	}
 	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
 								m_surfaceTemperature.data());
-	unsigned int regime = 0;
-	if (byDirection) {
-		for (std::size_t i = 0; i < ns; ++i) {
-			const double dT = m_surfaceTemperature[i] - Ta;
-			m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(dT);
-			if (m_surfaces[i].m_convection.byDirection())
-				regime = regime*3 + m_surfaces[i].m_convection.piece(dT);
-		}
+	for (int pass = 0; natural && pass < 2; ++pass) {
+		for (std::size_t i = 0; i < ns; ++i)
+			m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(m_surfaceTemperature[i] - Ta);
 		Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
 							 m_surfaceTemperature.data());
 	}
+	unsigned int regime = 0;
 
 	double Qconstr = 0;
 	double sumAT = 0; // for the mean radiant temperature
@@ -530,7 +529,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 			const double qc = m_star.surfaces()[w].m_G*(Te - Tsw);
 			m_flows[F_WindowConduction] += qc*A;
 			r.m_windowConduction = qc;
-			r.m_windowSolar = A > 0 ? (climate(comp.m_windowSolar) - m_windowLost[c])/A : 0;
+			r.m_windowSolar = A > 0 ? (std::max(0.0, climate(comp.m_windowSolar)) - m_windowLost[c])/A : 0;
 			r.m_windowSurfaceTemperature = Tsw;
 		}
 	}

@@ -30,8 +30,9 @@ namespace RZ {
 	Inside surfaces s (the opaque ones of the components, then the windows), each algebraic (RadiantStarNode):
 	  G_s (T_b,s - T_s) + h_c,s (T_a - T_s) + h_r,s (T_star - T_s) + q_s = 0
 	  T_b the inside cell of the construction (or its equivalent outside temperature without cells; for a window the
-	  outdoor air behind its glazing conductance G_w = 1/(1/U_w - 0.13)); h_c by InsideConvection (by the direction of
-	  the heat flow, found from a first solve with the mean coefficient); h_r the long-wave coefficients of the star
+	  outdoor air behind its glazing conductance G_w = 1/(1/U_w - 0.13)); h_c by InsideConvection (natural convection
+	  by the direction of the heat flow, updated twice from the temperatures of a first solve); h_r the long-wave
+	  coefficients of the star
 	  node (LongWaveExchange); q_s the absorbed radiation per m2: the radiant part of the internal gains by area and
 	  emissivity, and the solar radiation by SolarDistribution (the beam on the floor first, part of the reflections
 	  lost through the windows). Q_sol is the net solar gain: transmitted minus lost.
@@ -207,6 +208,9 @@ public:
 	/*! Text per state ("air temperature", "vapour density", "<component> cell <i>"). */
 	std::vector<std::string> stateDescription() const;
 
+	/*! Convective coefficients of the inside surfaces (opaque ones, then windows) in the last evaluation. */
+	const std::vector<double> & convectiveCoefficients() const { return m_convectiveCoefficient; }
+
 	/*! Index of cell i (outside first) of component c in y. */
 	unsigned int cellIndex(unsigned int c, unsigned int i) const { return m_cellIndex[c][i]; }
 
@@ -225,8 +229,8 @@ public:
 	IdealController::State				m_heatingState = IdealController::Off;
 	IdealController::State				m_coolingState = IdealController::Off;
 	IdealController::State				m_dehumidificationState = IdealController::Off;
-	/*! The pieces of all piecewise linear controls and switches in the last evaluation, as one code: the
-		Jacobian is constant as long as it does not change. */
+	/*! The pieces of all piecewise linear controls and switches in the last evaluation, as one code: apart from
+		the natural convection (convectiveCoefficients()) the Jacobian is constant as long as it does not change. */
 	unsigned int						m_regime = 0;
 
 	/*! Inputs of an FMU importer: heat flow to the room air [W] and vapour source [kg/s]. */

@@ -395,6 +395,9 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 		}
 	}
 	const double gDiffuse = hasWindow ? wt->gValueDiffuse() : 0;
+	// overhang and fins also hide part of the sky and of the ground from the window
+	const double skyFraction = useGeometry ? geometry.diffuseFraction(true, rc.m_inclination) : 1;
+	const double groundFraction = useGeometry ? geometry.diffuseFraction(false, rc.m_inclination) : 1;
 	const double intensityLimit = (site.m_shadingRule == SiteData::ShadeByIntensityDIN) ? din.normalRadiationLimit(rc.m_orientation)
 																	  : scm.intensityLimit(rc.m_orientation, rc.m_inclination);
 	if (outside) {
@@ -404,10 +407,12 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 			sun.radiationOnTiltedSurface(t, climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
 										 beta, gamma, room.m_albedo, direct, diffuse, reflected);
 			const double cosTheta = sun.cosIncidenceAngle(beta, gamma);
+			// the anisotropic sky: its circumsolar part reaches a window as the beam does
+			double circumsolar = 0;
 			if (room.m_usePerezModel)
-				diffuse = PerezSkyModel::diffuseOnTiltedSurface(climate.m_diffuseHorizontalRadiation[h],
-					climate.m_directNormalRadiation[h], sun.m_altitude, cosTheta, beta, t/86400);
-			const double total = direct + diffuse + reflected;
+				PerezSkyModel::diffuseComponents(climate.m_diffuseHorizontalRadiation[h], climate.m_directNormalRadiation[h],
+												 sun.m_altitude, cosTheta, beta, t/86400, circumsolar, diffuse);
+			const double total = direct + circumsolar + diffuse + reflected;
 			c.m_outsideRadiation[h] = rc.m_absorptionCoefficient*total
 					+ SurfaceExchange::skyLongWaveCorrection(rc.m_inclination, climate.m_airTemperature[h], site.m_skyTemperature[h]);
 			if (!hasWindow)
@@ -431,7 +436,8 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 				z = 1 - active*(1 - st->m_shadingFactor);
 			}
 			const double theta = std::acos(std::max(-1.0, std::min(1.0, cosTheta)))/DEG;
-			c.m_windowSolar[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), diffuse, reflected, gDiffuse, z, zF);
+			c.m_windowSolar[h] = c.m_window.transmittedSolar(direct + circumsolar, wt->gValue(theta), skyFraction*diffuse,
+															 groundFraction*reflected, gDiffuse, z, zF);
 			c.m_windowSolarDirect[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), 0, 0, gDiffuse, z, zF);
 			// diffuse radiation from the room leaves as the sky's enters
 			c.m_windowTransmittance[h] = wt->m_glassFraction*z*gDiffuse;

@@ -312,6 +312,29 @@ TEST_F(ExampleProject, ClimateFileRelativeToTheProjectFolder) {
 }
 
 
+// The room air at the climate's air pressure: its heat capacity and the heat the ventilation carries.
+TEST_F(ExampleProject, AirDensityAtTheClimatesPressure) {
+	for (double pressure : {83700.0, -1.0}) {
+		WendoraModelInterface model;
+		model.m_room = *s_room;
+		model.m_climate = *s_climate;
+		model.m_climate.m_airPressure = pressure > 0 ? std::vector<double>(8760, pressure) : std::vector<double>();
+		model.init(*s_db);
+		const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+		const double rho = pressure > 0 ? pressure/(287.05*293.15) : 1.2;
+		EXPECT_NEAR(p.m_airDensity, rho, 1e-9);
+		EXPECT_NEAR(p.m_airHeatCapacity, rho*1006*s_room->volume() + s_room->m_additionalMass*s_room->m_additionalMassHeatCapacity, 1e-6);
+		// the ventilation's heat: n V rho cp (T_out - T_air)
+		RoomBalanceModel & b = const_cast<RoomBalanceModel &>(model.balanceModel());
+		std::vector<double> y(model.y0() + model.airFlowStateCount(), model.y0() + model.n()), ydot(y.size());
+		const double t = 20*86400.0 + 2*3600; // a night hour: base air change only
+		b.evaluate(t, RoomBalanceModel::hourOfYear(t), y.data(), ydot.data());
+		const double n = p.m_inputs.m_baseAirChange[RoomBalanceModel::hourOfYear(t)];
+		EXPECT_NEAR(b.m_flows[RoomBalanceModel::F_NaturalVentilation], n*s_room->volume()*rho*1006*(b.m_outdoorTemperature - y[0]), 1e-9);
+	}
+}
+
+
 TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	WendoraModelInterface model;
 	Room room = *s_room;
