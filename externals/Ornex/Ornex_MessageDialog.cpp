@@ -70,15 +70,21 @@ MessageBoxFunction MessageDialog::setFunction(MessageBoxFunction function) {
 
 
 QMessageBox::StandardButton MessageDialog::execMessageBox(const MessageBoxRequest& request) {
-	QMessageBox box(request.m_icon, request.m_title, request.m_text, request.m_buttons, request.m_parent);
+	return static_cast<QMessageBox::StandardButton>(createMessageBox(request)->exec());
+}
+
+
+std::unique_ptr<QMessageBox> MessageDialog::createMessageBox(const MessageBoxRequest& request) {
+	auto box = std::make_unique<QMessageBox>(request.m_icon, request.m_title, request.m_text, request.m_buttons,
+											 request.m_parent);
 	if (request.m_defaultButton != QMessageBox::NoButton)
-		box.setDefaultButton(request.m_defaultButton);
+		box->setDefaultButton(request.m_defaultButton);
 	if (!request.m_detailedText.isEmpty())
-		box.setDetailedText(request.m_detailedText);
+		box->setDetailedText(request.m_detailedText);
 	for (auto it = request.m_buttonTexts.constBegin(); it != request.m_buttonTexts.constEnd(); ++it)
-		if (QAbstractButton* button = box.button(it.key()))
+		if (QAbstractButton* button = box->button(it.key()))
 			button->setText(it.value());
-	return static_cast<QMessageBox::StandardButton>(box.exec());
+	return box;
 }
 
 } // namespace Ornex

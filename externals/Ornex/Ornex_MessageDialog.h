@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace Ornex {
 
@@ -55,6 +56,8 @@ public:
 
 	/*! The modal QMessageBox used when no other function is installed. */
 	static QMessageBox::StandardButton execMessageBox(const MessageBoxRequest& request);
+	/*! The QMessageBox that execMessageBox() runs, not yet shown (for pictures of it in tests). */
+	static std::unique_ptr<QMessageBox> createMessageBox(const MessageBoxRequest& request);
 };
 
 } // namespace Ornex

@@ -75,14 +75,16 @@ void ValidatingInputBase::setMarked(bool marked) {
 }
 
 
-void ValidatingInputBase::paintInvalidMark(QWidget* widget) {
+void ValidatingInputBase::paintInvalidMark(QWidget* widget, bool frame) {
 	QPainter painter(widget);
-	const QRectF frame = QRectF(widget->rect()).adjusted(1, 1, -1, -1);
+	const QRectF area = QRectF(widget->rect()).adjusted(1, 1, -1, -1);
 	painter.setRenderHint(QPainter::Antialiasing);
-	painter.fillRect(frame, QColor(230, 0, 0, 36));
+	painter.fillRect(area, QColor(230, 0, 0, 36));
+	if (!frame)
+		return;
 	painter.setPen(QPen(QColor(210, 0, 0), 2));
 	painter.setBrush(Qt::NoBrush);
-	painter.drawRoundedRect(frame, 2, 2);
+	painter.drawRoundedRect(area, 2, 2);
 }
 
 } // namespace Ornex

@@ -42,8 +42,10 @@ public:
 	/*! True while the widget shows the invalid-entry mark. */
 	bool isMarked() const { return m_marked; }
 
-	/*! Paints the invalid-entry mark over a widget; called at the end of its paint event. */
-	static void paintInvalidMark(QWidget* widget);
+	/*! Paints the invalid-entry mark over a widget, called at the end of its paint event: a
+		light red tint and, when frame is true, a red frame.
+	*/
+	static void paintInvalidMark(QWidget* widget, bool frame = true);
 
 protected:
 	/*! Reads the entry as a number; false when the text is no number in the user interface's locale. */

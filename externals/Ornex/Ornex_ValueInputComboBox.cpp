@@ -1,30 +1,9 @@
 #include "Ornex_ValueInputComboBox.h"
 
-#include <QLineEdit>
-
 #include "Ornex_Locale.h"
+#include "Ornex_MarkedLineEdit.h"
 
 namespace Ornex {
-
-namespace {
-
-/*! The combo box's line edit, which paints the box's invalid-entry mark. */
-class MarkingLineEdit : public QLineEdit {
-public:
-	explicit MarkingLineEdit(ValueInputComboBox* box) : QLineEdit(box), m_box(box) {}
-
-protected:
-	void paintEvent(QPaintEvent* event) override {
-		QLineEdit::paintEvent(event);
-		if (m_box->isMarked())
-			ValidatingInputBase::paintInvalidMark(this);
-	}
-
-private:
-	const ValueInputComboBox* m_box;
-};
-
-} // namespace
 
 
 ValueInputComboBox::ValueInputComboBox(QWidget* parent) :
@@ -32,7 +11,8 @@ ValueInputComboBox::ValueInputComboBox(QWidget* parent) :
 {
 	setEditable(true);
 	setInsertPolicy(QComboBox::NoInsert);
-	setLineEdit(new MarkingLineEdit(this));
+	// the line edit tints its text, the box draws the frame around both
+	setLineEdit(new MarkedLineEdit(this, [this]() { return isMarked(); }, false));
 	connect(lineEdit(), &QLineEdit::textChanged, this, [this]() { check(); });
 	connect(lineEdit(), &QLineEdit::editingFinished, this, &ValueInputComboBox::onEntryFinished);
 	connect(this, QOverload<int>::of(&QComboBox::activated), this, &ValueInputComboBox::onEntryFinished);
@@ -60,9 +40,16 @@ bool ValueInputComboBox::readEntry(double& value) const {
 }
 
 
+void ValueInputComboBox::paintEvent(QPaintEvent* event) {
+	QComboBox::paintEvent(event);
+	if (isMarked())
+		paintInvalidMark(this);
+}
+
+
 QWidget* ValueInputComboBox::markedWidget() {
-	// the line edit covers the box: it carries the mark and the tool tip
-	return lineEdit() != nullptr ? static_cast<QWidget*>(lineEdit()) : this;
+	// the box carries the tool tip (the line edit has none, so it shows the box's)
+	return this;
 }
 
 

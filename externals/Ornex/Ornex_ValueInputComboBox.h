@@ -27,6 +27,8 @@ signals:
 	void editingFinishedSuccessfully();
 
 protected:
+	void paintEvent(QPaintEvent* event) override;
+
 	bool readEntry(double& value) const override;
 	QWidget* markedWidget() override;
 	void validEntryRead(double value) override { m_value = value; }

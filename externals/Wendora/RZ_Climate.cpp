@@ -211,7 +211,7 @@ bool Climate::loadClimateData(const QString& path) {
 				throw ZUL::Exception(QStringLiteral("Climate data file lacks complete hourly values of %1.")
 									 .arg(QLatin1String(r.m_name)).toStdString(), FUNC_ID);
 		}
-		ClimateDataCheck::checkSeries(loader, file.toStdString());
+		ClimateDataCheck::check(loader, file.toStdString());
 	}
 	catch (ZUL::Exception& ex) {
 		ZUL::Exception err(ex, QStringLiteral("Error loading climate data file '%1'.").arg(file).toStdString(), FUNC_ID);

@@ -46,8 +46,19 @@ std::string valueText(const Bounds & b, std::size_t hour, double value) {
 } // namespace
 
 
-void checkSeries(MTR::ClimateDataLoader & loader, const std::string & file) {
-	const char * const FUNC_ID = "[ClimateDataCheck::checkSeries]";
+void check(MTR::ClimateDataLoader & loader, const std::string & file) {
+	const char * const FUNC_ID = "[ClimateDataCheck::check]";
+	// the sun position follows from the location
+	const struct { const char * m_name; double m_value, m_min, m_max; const char * m_unit; } location[] = {
+		{ "latitude", loader.m_latitude, -90, 90, " deg" },
+		{ "longitude", loader.m_longitude, -180, 180, " deg" },
+		{ "time zone", (double)loader.m_timeZone, -12, 14, " h" },
+	};
+	for (const auto & l : location)
+		if (!(l.m_value >= l.m_min && l.m_value <= l.m_max))
+			throw ZUL::Exception(ZUL::ArgString("Climate data file '%1': the %2 %3%4 of the location lies outside %5 to "
+												"%6%4.").arg(file).arg(l.m_name).arg(l.m_value).arg(l.m_unit)
+								 .arg(l.m_min).arg(l.m_max).str(), FUNC_ID);
 	for (const Bounds & b : BOUNDS) {
 		std::vector<double> & v = loader.m_data[b.m_series];
 		if (b.m_series == CDL::RelativeHumidity) {

@@ -11,8 +11,9 @@ class ClimateDataLoader;
 namespace RZ {
 namespace ClimateDataCheck {
 
-/*! Checks the series of a loaded climate file (8760 hourly values each) against the bounds a building physicist
-	accepts for a climate on earth:
+/*! Checks the location of a loaded climate file (latitude -90 .. 90 deg, longitude -180 .. 180 deg, time zone
+	-12 .. 14 h; else ZUL::Exception naming the value) and its series (8760 hourly values each) against the bounds
+	a building physicist accepts for a climate on earth:
 	  air temperature              -90 .. 60 C (the records are -89 and 57 C)
 	  relative humidity              0 .. 100 % (values up to 105 %, which measured and generated files carry,
 	                                            are set to 100 % with a warning)
@@ -25,7 +26,7 @@ namespace ClimateDataCheck {
 	The optional ones are left out (emptied) with a warning naming the same, as series with missing values are.
 	Series the room model does not use (wind, rain) are not checked.
 */
-void checkSeries(MTR::ClimateDataLoader & loader, const std::string & file);
+void check(MTR::ClimateDataLoader & loader, const std::string & file);
 
 } // namespace ClimateDataCheck
 } // namespace RZ

@@ -34,6 +34,10 @@ Environment::Environment() :
 	QFile::setPermissions(home + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	qputenv("HOME", QFile::encodeName(home));
 
+	// loopback servers of the tests are reached directly
+	for (const char* proxy : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+		qunsetenv(proxy);
+
 	qputenv("TZ", "UTC");
 	tzset();
 	qputenv("LC_ALL", "C.UTF-8");

@@ -12,6 +12,7 @@ namespace GuiTest {
 	- HOME, XDG_CONFIG_HOME (QSettings), XDG_DATA_HOME (user data directory), XDG_CACHE_HOME and
 	  XDG_RUNTIME_DIR in a temporary folder that is removed at the end, so a test never reads or
 	  changes the user's settings and files;
+	- no proxy for network requests (tests talk to loopback servers);
 	- time zone UTC, C.UTF-8 as the C locale and English (United States) as the default QLocale.
 	applicationCreated() then sets the Fusion style and answers every message box and file dialog
 	that no recorder expects with its escape answer (and a warning), so no test waits in a modal loop.

@@ -1,6 +1,10 @@
 #include <limits>
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include "GuiTest_Main.h"
+#include "Ornex_BrowseFilenameWidget.h"
 #include "Ornex_Locale.h"
 #include "Ornex_ValidatingLineEdit.h"
 #include "Ornex_ValueInputComboBox.h"
@@ -32,6 +36,7 @@ private slots:
 	void lineEditRepeatedSetupAndCheck();
 	void lineEditValueAndSignals();
 	void comboBoxPresetsAndTypedValues();
+	void formWithEveryInputWidget();
 };
 
 
@@ -212,7 +217,7 @@ void InputWidgetsTest::comboBoxPresetsAndTypedValues() {
 	box.lineEdit()->setText("1.5");
 	QVERIFY(box.isMarked());
 	QCOMPARE(box.value(), 0.35);
-	QCOMPARE(box.lineEdit()->toolTip(), QString("Albedo between 0 and 1."));
+	QCOMPARE(box.toolTip(), QString("Albedo between 0 and 1."));
 	emit box.lineEdit()->editingFinished();
 	QCOMPARE(finished.count(), 1);
 	box.lineEdit()->setText("soil");
@@ -231,6 +236,76 @@ void InputWidgetsTest::comboBoxPresetsAndTypedValues() {
 	QCOMPARE(box.value(), 0.5);
 	box.lineEdit()->setText("0.5");
 	QVERIFY(box.isMarked());
+}
+
+/*! A form as pages build it: each input widget valid, invalid and read-only, side by side.
+	Labels are not clipped and the fields of a row line up.
+*/
+void InputWidgetsTest::formWithEveryInputWidget() {
+	QWidget form;
+	form.setWindowTitle("Input widgets");
+	auto* grid = new QGridLayout(&form);
+	const QStringList columns = {"Valid", "Invalid", "Read-only"};
+	for (int c = 0; c < columns.size(); ++c)
+		grid->addWidget(new QLabel("<b>" + columns[c] + "</b>", &form), 0, c + 1);
+	QList<QLabel*> labels;
+	auto addRow = [&](int row, const QString& text, const QList<QWidget*>& fields) {
+		auto* label = new QLabel(text, &form);
+		labels << label;
+		grid->addWidget(label, row, 0);
+		for (int c = 0; c < fields.size(); ++c)
+			grid->addWidget(fields[c], row, c + 1);
+	};
+
+	QList<QWidget*> edits;
+	for (const QString& text : {QString("21.5"), QString("-300"), QString("26")}) {
+		auto* edit = new Ornex::ValidatingLineEdit(&form);
+		edit->setup(-50, 100, "Temperature between -50 and 100 C.", true, true);
+		edit->setText(text);
+		edits << edit;
+	}
+	static_cast<Ornex::ValidatingLineEdit*>(edits[2])->setReadOnly(true);
+	addRow(1, "Room air temperature [C]:", edits);
+
+	QList<QWidget*> boxes;
+	for (const QString& text : {QString("Dry leveled soil - 0.2"), QString("1.4"), QString("Fresh snow - 0.8")}) {
+		auto* box = new Ornex::ValueInputComboBox(&form);
+		box->addItem("Dry leveled soil - 0.2", 0.2);
+		box->addItem("Fresh snow - 0.8", 0.8);
+		box->setup(0, 1, "Albedo between 0 and 1.", true, true);
+		box->setEditText(text);
+		boxes << box;
+	}
+	boxes[2]->setEnabled(false);
+	addRow(2, "Albedo [0..1]:", boxes);
+
+	QTemporaryDir dir;
+	QFile(dir.path() + "/Potsdam.epw").open(QIODevice::WriteOnly);
+	QList<QWidget*> choosers;
+	for (const QString& file : {dir.path() + "/Potsdam.epw", dir.path() + "/Missing.epw", dir.path() + "/Potsdam.epw"}) {
+		auto* chooser = new Ornex::BrowseFilenameWidget(&form);
+		chooser->setup(file, true, true, "Climate files (*.epw)", true);
+		choosers << chooser;
+	}
+	static_cast<Ornex::BrowseFilenameWidget*>(choosers[2])->setReadOnly(true);
+	addRow(3, "Climate data file:", choosers);
+	grid->setRowStretch(4, 1);
+	form.resize(720, 150);
+	form.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+	QVERIFY(!static_cast<Ornex::ValidatingLineEdit*>(edits[0])->isMarked());
+	QVERIFY(static_cast<Ornex::ValidatingLineEdit*>(edits[1])->isMarked());
+	QVERIFY(static_cast<Ornex::ValueInputComboBox*>(boxes[1])->isMarked());
+	QVERIFY(static_cast<Ornex::BrowseFilenameWidget*>(choosers[1])->isMarked());
+	for (QLabel* label : labels)
+		QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+	for (const QList<QWidget*>& row : {edits, boxes, choosers})
+		for (QWidget* field : row) {
+			QCOMPARE(field->geometry().center().y(), row[0]->geometry().center().y());
+			QVERIFY(field->width() >= 150);
+		}
+	GuiTest::saveScreenshot(&form, "Ornex_InputWidgets");
 }
 
 GUITEST_MAIN(InputWidgetsTest)

@@ -215,11 +215,30 @@ TEST(ClimateTest, ValuesOutsidePhysicalBoundsAreRefusedOrLeftOut) {
 		else
 			EXPECT_TRUE((c.m_series == CDL::AirPressure ? climate.m_airPressure : climate.m_longWaveCounterRadiation).empty());
 	}
+
+	// a location off the globe
+	const struct { double m_latitude, m_longitude; int m_timeZone; const char * m_message; } locations[] = {
+		{ 999, 13, 1, "the latitude 999 deg of the location lies outside -90 to 90 deg." },
+		{ 52, 181, 1, "the longitude 181 deg of the location lies outside -180 to 180 deg." },
+		{ 52, 13, 99, "the time zone 99 h of the location lies outside -12 to 14 h." },
+	};
+	for (const auto & l : locations) {
+		MTR::ClimateDataLoader damaged = loader;
+		damaged.m_latitude = l.m_latitude;
+		damaged.m_longitude = l.m_longitude;
+		damaged.m_timeZone = l.m_timeZone;
+		damaged.writeClimateDataZUL(ZUL::Path(userDir.filePath(QStringLiteral("located.mvb")).toStdString()));
+		RZ::Climate climate;
+		climate.parseClimateDataDir(STANDARD_DIR, userDir.path());
+		EXPECT_FALSE(climate.loadClimateData(QStringLiteral("located.mvb")));
+		EXPECT_TRUE(climate.lastError().contains(QLatin1String(l.m_message))) << climate.lastError().toStdString();
+	}
 }
 
 
 TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
 	// a value past the bounds, handed to the model around the check: the run stops with an error, not forever
+	// (at 28:30, where the smooth interpolation between the hourly values first reaches the value of hour 30)
 	RZ::Database db;
 	db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), QStringLiteral("/nonexistent-user-database"));
 	db.init();
@@ -237,7 +256,7 @@ TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
 		FAIL() << "the run ended normally";
 	}
 	catch (ZUL::Exception & ex) {
-		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 106200 s (02.01.00  5:30:00)"),
+		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 102600 s (02.01.00  4:30:00)"),
 				  std::string::npos) << ex.messageStack();
 	}
 }

@@ -3,8 +3,10 @@
 #include <QDialogButtonBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
+#include "Ornex_BrowseFilenameWidget.h"
 #include "Ornex_LanguageHandler.h"
 #include "RZ_Directories.h"
 
@@ -92,9 +94,15 @@ void TranslationsTest::germanTranslatorChangesVisibleTexts() {
 	QDialogButtonBox buttons(QDialogButtonBox::Cancel);
 	QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
 
+	Ornex::BrowseFilenameWidget english;
+	QCOMPARE(english.findChild<QToolButton*>()->toolTip(), QString("Select a file"));
+
+	// Qt's own texts and ours
 	handler.installTranslator("de");
 	QDialogButtonBox germanButtons(QDialogButtonBox::Cancel);
 	QCOMPARE(germanButtons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Abbrechen"));
+	Ornex::BrowseFilenameWidget german;
+	QCOMPARE(german.findChild<QToolButton*>()->toolTip(), QString("Datei auswählen"));
 
 	// installing again replaces the translators; English removes them
 	handler.installTranslator("de");

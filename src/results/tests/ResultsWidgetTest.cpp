@@ -7,12 +7,14 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTabWidget>
 
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
 
 #include "RZ_Climate.h"
+#include "RZ_Constants.h"
 
 #include "Ornex_LanguageHandler.h"
 
@@ -21,6 +23,7 @@
 #include "ExampleRun.h"
 #include "MoistureLoadsHourlyPlot.h"
 #include "RadiationPlot.h"
+#include "ResultsSettings.h"
 #include "ResultsTabWidgetDIN4108.h"
 #include "ResultsWidget.h"
 #include "SyntheticRecord.h"
@@ -56,6 +59,7 @@ private slots:
 	void tabs();
 	void moistureTabComesAndGoes();
 	void invalidRecordKeepsTheClimate();
+	void displaySettingsDefaultToOff();
 	void exampleRunScreenshots();
 };
 
@@ -83,6 +87,9 @@ void ResultsWidgetTest::tabs() {
 	QCOMPARE(w.radiationPlot()->axisScaleDiv(QwtPlot::yLeft).interval(), QwtInterval(0, 1000));
 	w.setAlbedo(0.35);
 	QCOMPARE(w.radiationPlot()->albedo(), 0.35);
+	// no climate yet: the climate views stay empty
+	w.updateLoads(nullptr);
+	QCOMPARE(w.temperaturePlot()->ambientTemperatureCurve()->dataSize(), size_t(0));
 }
 
 
@@ -141,6 +148,22 @@ void ResultsWidgetTest::invalidRecordKeepsTheClimate() {
 	empty.m_valid = true;
 	w.updateResults(model, empty);
 	QCOMPARE(w.temperaturePlot()->ambientTemperatureCurve()->dataSize(), size_t(8760));
+}
+
+
+void ResultsWidgetTest::displaySettingsDefaultToOff() {
+	QSettings settings(QString::fromLatin1(RZ::INSTITUTION), QString::fromLatin1(RZ::PROGRAM_VERSION_NAME));
+	settings.clear();
+	QVERIFY(!ResultsSettings::heatLoadsPerFloorArea());
+	QVERIFY(!ResultsSettings::enPlotWithoutOccupancy());
+	ResultsSettings::setHeatLoadsPerFloorArea(true);
+	ResultsSettings::setENPlotWithoutOccupancy(true);
+	QVERIFY(ResultsSettings::heatLoadsPerFloorArea());
+	QVERIFY(ResultsSettings::enPlotWithoutOccupancy());
+	settings.sync();
+	QCOMPARE(settings.value(QStringLiteral("OutputHeatLoadsPerFloorArea")).toBool(), true);
+	QCOMPARE(settings.value(QStringLiteral("OutputENPlotWithoutOccupancy")).toBool(), true);
+	settings.clear();
 }
 
 
