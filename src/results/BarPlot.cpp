@@ -9,6 +9,7 @@
 #include <qwt_plot_layout.h>
 
 #include "BarChart.h"
+#include "BarColumnSymbol.h"
 #include "PlotStyle.h"
 #include "ResultsSettings.h"
 #include "TimePlotPicker.h"
@@ -23,7 +24,10 @@ BarPlot::BarPlot(const Style & style, QWidget * parent) :
 	setTitle(PlotStyle::title(style.m_title));
 	QwtText axisText(style.m_bottomAxisTitle);
 	axisText.setFont(PlotStyle::font(style.m_axisTitlePointSize));
+	// a caption wider than a narrow canvas reaches past its ends rather than being cut
+	axisText.setRenderFlags(Qt::AlignCenter | Qt::TextDontClip);
 	setAxisTitle(xBottom, axisText);
+	axisText.setRenderFlags(Qt::AlignCenter);
 	axisText.setText(QString(), QwtText::RichText);
 	setAxisTitle(yLeft, axisText);
 	setAxisFont(xBottom, PlotStyle::font(PlotStyle::AXIS_POINT_SIZE));
@@ -53,6 +57,8 @@ BarPlot::BarPlot(const Style & style, QWidget * parent) :
 		plotLayout()->setAlignCanvasToScale(yRight, true);
 	}
 	setMinimumHeight(200);
+	// in a tab or beside another plot: shrinks to its minimum instead of insisting on its size hint
+	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 
@@ -69,7 +75,7 @@ QList<QwtLegendLabel *> BarPlot::barLegendLabels() const {
 
 
 QwtColumnSymbol * BarPlot::makeColumnSymbol(const QColor & colour) {
-	QwtColumnSymbol * symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
+	QwtColumnSymbol * symbol = new BarColumnSymbol(QwtColumnSymbol::Box);
 	symbol->setFrameStyle(QwtColumnSymbol::Plain);
 	symbol->setLineWidth(1);
 	QPalette palette;

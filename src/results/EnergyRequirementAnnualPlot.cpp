@@ -39,6 +39,8 @@ EnergyRequirementAnnualPlot::EnergyRequirementAnnualPlot(QWidget * parent) :
 	axisScaleDraw(xBottom)->enableComponent(QwtAbstractScaleDraw::Ticks, false);
 	axisScaleDraw(xBottom)->enableComponent(QwtAbstractScaleDraw::Labels, false);
 	setupBars(false);
+	// the axis -0.5 .. 0.5 holds the group of bars: no margins around them that would shrink axis and bars
+	barChart()->setItemAttribute(QwtPlotItem::Margins, false);
 	updateAxisTitle();
 }
 

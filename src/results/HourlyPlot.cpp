@@ -71,6 +71,8 @@ HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
 	m_picker->setStateMachine(new QwtPickerDragRectMachine);
 
 	setMinimumHeight(200);
+	// in a tab or beside another plot: shrinks to its minimum instead of insisting on its size hint
+	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 

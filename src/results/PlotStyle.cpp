@@ -18,7 +18,9 @@ QFont font(int pointSize) {
 
 QwtText title(const QString & text) {
 	QwtText t(text);
-	t.setFont(font(TITLE_POINT_SIZE));
+	QFont f = font(TITLE_POINT_SIZE);
+	f.setBold(true);
+	t.setFont(f);
 	t.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
 	return t;
 }

@@ -52,9 +52,11 @@ ResultsWidget::ResultsWidget(QWidget* parent) :
 
 	QWidget* annualResults = new QWidget(this);
 	QHBoxLayout* annualLayout = new QHBoxLayout(annualResults);
-	// the balance has two columns and long legend texts, the requirement one column of three short ones
+	// the balance has two columns and long legend texts, the requirement one column of three short ones: the
+	// balance takes what the requirement leaves
 	annualLayout->addWidget(m_thermalLoadsAnnualPlot, 3);
 	annualLayout->addWidget(m_energyRequirementAnnualPlot, 2);
+	m_energyRequirementAnnualPlot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 	annualLayout->setContentsMargins(0, 0, 0, 0);
 	m_tabWidget->addTab(annualResults, tr("Annual Results"));
 

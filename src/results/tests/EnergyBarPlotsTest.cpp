@@ -5,6 +5,8 @@
 
 #include "GuiTest_Main.h"
 
+#include <QPainter>
+
 #include <qwt_column_symbol.h>
 #include <qwt_legend_label.h>
 #include <qwt_scale_div.h>
@@ -99,6 +101,7 @@ private slots:
 	void monthlyRangeAndDiagnostics();
 	void energyRequirement();
 	void fixedScalesAndCaptions();
+	void narrowColumnsKeepTheirColour();
 };
 
 
@@ -502,6 +505,25 @@ void EnergyBarPlotsTest::fixedScalesAndCaptions() {
 	verifyCentredCaptions(monthly, centres);
 	QCOMPARE(captions(monthly)[8].m_text, QString("Sep"));
 	QCOMPARE(captions(monthly)[4].m_text, QString("May"));
+}
+
+// Twelve bars a month in a small plot are a few pixels wide: they are filled, not painted black by their frame.
+void EnergyBarPlotsTest::narrowColumnsKeepTheirColour() {
+	QScopedPointer<QwtColumnSymbol> symbol(BarPlot::makeColumnSymbol(QColor(166, 15, 241)));
+	for (double width : {1.6, 2.0, 10.0}) {
+		QImage image(20, 40, QImage::Format_RGB32);
+		image.fill(Qt::white);
+		QPainter painter(&image);
+		QwtColumnRect rect;
+		rect.hInterval = QwtInterval(5, 5 + width);
+		rect.vInterval = QwtInterval(5, 35);
+		symbol->draw(&painter, rect);
+		painter.end();
+		const int middle = 5 + int(width/2);
+		QCOMPARE(image.pixelColor(middle, 20), QColor(166, 15, 241));
+		if (width > 4)
+			QCOMPARE(image.pixelColor(5, 20), QColor(Qt::black));
+	}
 }
 
 GUITEST_MAIN(EnergyBarPlotsTest)

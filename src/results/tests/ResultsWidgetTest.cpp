@@ -41,6 +41,14 @@ QStringList tabTitles(const QTabWidget * tabs) {
 	return titles;
 }
 
+/*! Makes a tab current and saves the area once the tab has laid itself out at its size. */
+void saveTab(ResultsWidget & w, int index, const QString & name) {
+	w.tabWidget()->setCurrentIndex(index);
+	QApplication::sendPostedEvents();
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(&w, name);
+}
+
 RZ::Climate hourlyClimate() {
 	RZ::Climate c;
 	c.m_airTemperature.assign(8760, 12);
@@ -82,6 +90,8 @@ void ResultsWidgetTest::tabs() {
 	QCOMPARE(annual->itemAt(0)->widget(), static_cast<QWidget *>(w.thermalLoadsAnnualPlot()));
 	QCOMPARE(annual->itemAt(1)->widget(), static_cast<QWidget *>(w.energyRequirementAnnualPlot()));
 	QCOMPARE(annual->contentsMargins(), QMargins(0, 0, 0, 0));
+	// the two plots shrink to what their axes and legends need: the area fits beside the input pages
+	QVERIFY2(w.minimumSizeHint().width() < 800, qPrintable(QString::number(w.minimumSizeHint().width())));
 	// the initial axes of the hourly plots
 	QCOMPARE(w.thermalLoadsHourlyPlot()->axisScaleDiv(QwtPlot::yLeft).interval(), QwtInterval(-300, 300));
 	QCOMPARE(w.radiationPlot()->axisScaleDiv(QwtPlot::yLeft).interval(), QwtInterval(0, 1000));
@@ -195,19 +205,14 @@ void ResultsWidgetTest::exampleRunScreenshots() {
 			const QString prefix = QString("results_%1_%2_").arg(language, moisture ? "moisture" : "dry");
 			const char * const names[] = {"temperatures", "en15251", "summary", "radiation", "thermal_hourly",
 										  "moisture_hourly", "monthly", "annual"};
-			for (int i = 0; i < w.tabWidget()->count(); ++i) {
-				w.tabWidget()->setCurrentIndex(i);
-				int name = !moisture && i >= 5 ? i + 1 : i;
-				GuiTest::saveScreenshot(&w, prefix + names[name]);
-			}
+			for (int i = 0; i < w.tabWidget()->count(); ++i)
+				saveTab(w, i, prefix + names[!moisture && i >= 5 ? i + 1 : i]);
 			// a low, narrow results area: short month names, the summary scrolls
-			w.resize(760, 420);
-			w.tabWidget()->setCurrentIndex(moisture ? 6 : 5);
-			GuiTest::saveScreenshot(&w, prefix + "monthly_narrow");
-			w.tabWidget()->setCurrentIndex(moisture ? 7 : 6);
-			GuiTest::saveScreenshot(&w, prefix + "annual_narrow");
-			w.tabWidget()->setCurrentIndex(2);
-			GuiTest::saveScreenshot(&w, prefix + "summary_low");
+			QVERIFY(w.minimumSizeHint().width() < 800);
+			w.resize(800, 420);
+			saveTab(w, moisture ? 6 : 5, prefix + "monthly_narrow");
+			saveTab(w, moisture ? 7 : 6, prefix + "annual_narrow");
+			saveTab(w, 2, prefix + "summary_low");
 		}
 	}
 	Ornex::LanguageHandler::instance().installTranslator("en");
