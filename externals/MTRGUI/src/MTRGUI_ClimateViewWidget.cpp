@@ -19,6 +19,10 @@ typedef MTR::ClimateDataLoader CDL;
 const unsigned int HOURS_OF_YEAR = 8760;
 const double DAYS_OF_YEAR = 365;
 
+/*! Height below which a chart's axis labels run into each other, pixels; in a lower widget the
+	charts scroll instead. */
+const int READABLE_CHART_HEIGHT = 165;
+
 /*! A curve of the given title and solid pen of width 2, anti-aliased, attached to the chart. */
 QwtPlotCurve * createCurve(QwtPlot * chart, const QString & title, const QColor & colour) {
 	QwtPlotCurve * curve = new QwtPlotCurve(title);
@@ -38,6 +42,7 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	m_ui->setupUi(this);
 	m_ui->labelMeanTemperature->setText(QString());
 	m_ui->labelRainLoad->setText(QString());
+	m_ui->scrollAreaWidgetContents->setMinimumHeight(5 * READABLE_CHART_HEIGHT);
 
 	QFont axisFont;
 	axisFont.setPointSize(10);
@@ -97,6 +102,9 @@ void ClimateViewWidget::setPlotWidget(QwtPlot * plot) {
 	canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
 	canvas->setLineWidth(1);
 	plot->setCanvas(canvas);
+	// the charts are low: few value labels keep them apart
+	plot->setAxisMaxMajor(QwtPlot::yLeft, 3);
+	plot->setAxisMaxMinor(QwtPlot::yLeft, 2);
 	QwtPlotGrid * grid = new QwtPlotGrid;
 	grid->setMajorPen(QPen(Qt::gray, 0, Qt::DotLine));
 	grid->attach(plot);
