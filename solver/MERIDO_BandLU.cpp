@@ -11,20 +11,29 @@ sunindextype BandLU::factorize(SUNMatrix A) {
 	const sunindextype n = SM_COLUMNS_B(A), mu = SM_UBAND_B(A), ml = SM_LBAND_B(A), smu = SM_SUBAND_B(A);
 	if (!m_reversed)
 		return eliminate(SM_COLS_B(A), n, mu, ml, smu);
-	// R(i, j) = A(n-1-i, n-1-j): upper bandwidth ml, lower bandwidth mu; the same stored width s_mu serves
-	// the fill-in (s_mu >= mu + ml)
-	const sunindextype ldim = smu + mu + 1;
+	return factorizeBlock(A, 0, mu, ml);
+}
+
+
+sunindextype BandLU::factorizeBlock(SUNMatrix A, sunindextype first, sunindextype mu, sunindextype ml) {
+	const sunindextype n = SM_COLUMNS_B(A) - first;
+	// the copy B(i, j) = A(first + i, first + j), reversed: R(i, j) = B(n-1-i, n-1-j) with the bandwidths
+	// exchanged; its stored upper width takes the fill-in of the row exchanges
+	const sunindextype upper = m_reversed ? ml : mu, lower = m_reversed ? mu : ml;
+	const sunindextype smu = mu + ml;
+	const sunindextype ldim = smu + lower + 1;
 	// every element of the band is written below, the fill-in rows are cleared by eliminate()
 	m_reversedData.resize((std::size_t)(n*ldim));
 	m_reversedColumns.resize((std::size_t)n);
 	for (sunindextype j = 0; j < n; ++j) {
 		m_reversedColumns[j] = m_reversedData.data() + j*ldim;
 		double * rj = m_reversedColumns[j] + smu - j; // rj[i] = R(i, j)
-		const double * aj = SM_COLUMN_B(A, n - 1 - j) - (n - 1 - j); // aj[i] = A(i, n-1-j)
-		for (sunindextype i = std::max<sunindextype>(0, j - ml); i <= std::min(n - 1, j + mu); ++i)
-			rj[i] = aj[n - 1 - i];
+		const sunindextype ja = first + (m_reversed ? n - 1 - j : j);
+		const double * aj = SM_COLUMN_B(A, ja) - ja; // aj[i] = A(i, ja)
+		for (sunindextype i = std::max<sunindextype>(0, j - upper); i <= std::min(n - 1, j + lower); ++i)
+			rj[i] = aj[first + (m_reversed ? n - 1 - i : i)];
 	}
-	return eliminate(m_reversedColumns.data(), n, ml, mu, smu);
+	return eliminate(m_reversedColumns.data(), n, upper, lower, smu);
 }
 
 

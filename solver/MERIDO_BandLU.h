@@ -30,6 +30,11 @@ public:
 		zero (A is singular). */
 	sunindextype factorize(SUNMatrix A);
 
+	/*! Factorises the trailing block of A from row and column first on, whose bandwidths are mu and ml
+		(at most A's), into the solver's own storage; solve() then solves with that block. Returns as
+		factorize(), the step counted within the block. */
+	sunindextype factorizeBlock(SUNMatrix A, sunindextype first, sunindextype mu, sunindextype ml);
+
 	/*! Solves A x = b with the factors of the last successful factorize(); b holds x on return. */
 	void solve(double * b) const;
 
@@ -63,7 +68,8 @@ private:
 	/*! U above the diagonal. */
 	Columns						m_upper;
 	std::vector<double>			m_diagonal;
-	/*! The reversed matrix (band storage of width s_mu + ml + 1 per column) and its column pointers. */
+	/*! The copied matrix (reversed or a block; band storage of width s_mu + ml + 1 per column) and its
+		column pointers. */
 	std::vector<double>			m_reversedData;
 	std::vector<double *>		m_reversedColumns;
 };

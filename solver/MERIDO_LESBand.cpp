@@ -29,10 +29,10 @@ LESBand::~LESBand() {
 
 
 void LESBand::init(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
-				   JacobianInterface * /*jacobian*/)
+				   JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESBand::init]";
-	beginInit(model, integrator, precond, "LESBand", FUNC_ID);
+	beginInit(model, integrator, precond, jacobian, "LESBand", FUNC_ID);
 	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(integrator);
 	if (cvode == nullptr)
 		throw ZUL::Exception("Error initialising Band linear solver: solver is only defined for CVODE integrator",
@@ -61,15 +61,39 @@ int LESBand::solve(double * /*b*/) {
 
 
 int LESBand::factorize(SUNMatrix A) {
-	m_lastFlag = m_lu.factorize(A);
+	const sunindextype K = (sunindextype)m_leadingIntegrals;
+	if (K == 0)
+		m_lastFlag = m_lu.factorize(A);
+	else {
+		m_lastFlag = m_lu.factorizeBlock(A, K, std::min<sunindextype>(m_blockUpper, SM_UBAND_B(A)),
+										 std::min<sunindextype>(m_blockLower, SM_LBAND_B(A)));
+		if (m_lastFlag > 0)
+			m_lastFlag += K;
+		for (sunindextype k = 0; k < K && m_lastFlag == 0; ++k)
+			if (SM_ELEMENT_B(A, k, k) == 0.0)
+				m_lastFlag = k + 1;
+	}
 	return m_lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
 }
 
 
-int LESBand::solveFactorized(SUNMatrix /*A*/, N_Vector x, N_Vector b, double /*tol*/) {
+int LESBand::solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double /*tol*/) {
 	if (x != b)
 		std::copy(NV_DATA_S(b), NV_DATA_S(b) + NV_LENGTH_S(b), NV_DATA_S(x));
-	m_lu.solve(NV_DATA_S(x));
+	const sunindextype K = (sunindextype)m_leadingIntegrals;
+	double * xd = NV_DATA_S(x);
+	m_lu.solve(xd + K);
+	// the leading unknowns: row k of M x = b with the trailing unknowns known
+	const sunindextype n = NV_LENGTH_S(x), mu = SM_UBAND_B(A);
+	for (sunindextype k = 0; k < K; ++k) {
+		const double * col = nullptr;
+		double r = xd[k];
+		for (sunindextype j = K; j <= std::min(n - 1, k + mu); ++j) {
+			col = SM_COLUMN_B(A, j);
+			r -= SM_COLUMN_ELEMENT_B(col, k, j)*xd[j];
+		}
+		xd[k] = r/SM_ELEMENT_B(A, k, k);
+	}
 	return SUNLS_SUCCESS;
 }
 

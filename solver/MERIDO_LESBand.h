@@ -33,6 +33,16 @@ public:
 	/*! Returns 0: CVODE solves itself. */
 	int solve(double * b) override;
 
+	/*! The first count unknowns are integrals of the others: no equation depends on them (their columns of J
+		are zero), so M = I - gamma J is block triangular. Only the trailing block, with the bandwidths upper and
+		lower, is factorised, and the leading unknowns follow by substitution (exact, and the wide rows of the
+		integrals cost no fill-in). Set before init(). */
+	void setLeadingIntegrals(unsigned int count, int upper, int lower) {
+		m_leadingIntegrals = count;
+		m_blockUpper = upper;
+		m_blockLower = lower;
+	}
+
 	/*! Bandwidths in use (after init: clipped to n - 1). */
 	int upperBandwidth() const { return m_upper; }
 	int lowerBandwidth() const { return m_lower; }
@@ -52,6 +62,9 @@ private:
 	int		m_lowerRequested;
 	int		m_upper = 0;
 	int		m_lower = 0;
+	unsigned int	m_leadingIntegrals = 0;
+	int				m_blockUpper = 0;
+	int				m_blockLower = 0;
 };
 
 } // namespace MERIDO

@@ -22,10 +22,10 @@ LESDense::~LESDense() {
 
 
 void LESDense::init(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
-					JacobianInterface * /*jacobian*/)
+					JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESDense::init]";
-	beginInit(model, integrator, precond, "LESDense", FUNC_ID);
+	beginInit(model, integrator, precond, jacobian, "LESDense", FUNC_ID);
 	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(integrator);
 	if (cvode != nullptr) {
 		const sunindextype n = static_cast<sunindextype>(model->n());

@@ -20,6 +20,7 @@
 
 #include "MERIDO_CVODEData.h"
 #include "MERIDO_IntegratorSundialsCVODE.h"
+#include "MERIDO_JacobianInterface.h"
 #include "MERIDO_ModelInterface.h"
 #include "MERIDO_Serialization.h"
 #include "MERIDO_StatisticsRow.h"
@@ -123,10 +124,18 @@ int LESInterfaceDirect::evaluateRhsDQ(double t, const double * y, double * ydot)
 
 
 void LESInterfaceDirect::beginInit(ModelInterface * model, IntegratorInterface * integrator,
-									PrecondInterface * precond, const char * solverName, const char * funcID)
+									PrecondInterface * precond, JacobianInterface * jacobian,
+									const char * solverName, const char * funcID)
 {
 	m_model = model;
 	m_integrator = integrator;
+	const unsigned int elements = jacobian != nullptr ? jacobian->elementCount() : 0;
+	m_jacobian = elements > 0 ? jacobian : nullptr;
+	m_elementRows.assign(elements, 0);
+	m_elementColumns.assign(elements, 0);
+	m_elementValues.assign(elements, 0.0);
+	if (m_jacobian != nullptr)
+		m_jacobian->elementPositions(m_elementRows.data(), m_elementColumns.data());
 	m_statNumJacEvals = 0;
 	m_statNumRhsEvals = 0;
 	m_statNumLESSetups = 0;
@@ -207,7 +216,7 @@ int LESInterfaceDirect::jacobianCallback(double t, N_Vector y, N_Vector fy, SUNM
 	solverTimerStart(3);
 	int res;
 	try {
-		res = les->jacobianDQ(t, y, fy, J, tmp1);
+		res = les->m_jacobian != nullptr ? les->jacobianFromElements(t, y, fy, J) : les->jacobianDQ(t, y, fy, J, tmp1);
 	}
 	catch (...) {
 		data->storeCurrentException();
@@ -216,6 +225,28 @@ int LESInterfaceDirect::jacobianCallback(double t, N_Vector y, N_Vector fy, SUNM
 	solverTimerStop(3);
 	++les->m_statNumJacEvals;
 	return res;
+}
+
+
+int LESInterfaceDirect::jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J) {
+	const int res = m_jacobian->elements(t, N_VGetArrayPointer(y), N_VGetArrayPointer(fy), m_elementValues.data());
+	if (res != 0)
+		return res;
+	SUNMatZero(J);
+	const std::size_t count = m_elementValues.size();
+	if (SUNMatGetID(J) == SUNMATRIX_BAND) {
+		const sunindextype mu = SUNBandMatrix_UpperBandwidth(J), ml = SUNBandMatrix_LowerBandwidth(J);
+		for (std::size_t k = 0; k < count; ++k) {
+			const sunindextype i = m_elementRows[k], j = m_elementColumns[k];
+			if (j - i <= mu && i - j <= ml)
+				SM_ELEMENT_B(J, i, j) += m_elementValues[k];
+		}
+	}
+	else {
+		for (std::size_t k = 0; k < count; ++k)
+			SM_ELEMENT_D(J, m_elementRows[k], m_elementColumns[k]) += m_elementValues[k];
+	}
+	return 0;
 }
 
 

@@ -3,6 +3,7 @@
 #define MERIDO_LESInterfaceDirectH
 
 #include <memory>
+#include <vector>
 
 #include <sundials/sundials_linearsolver.h>
 #include <sundials/sundials_matrix.h>
@@ -61,10 +62,15 @@ protected:
 		Returns 0, 1 (recoverable) or -1 (unrecoverable). */
 	int evaluateRhsDQ(double t, const double * y, double * ydot);
 
-	/*! Stores model and integrator, clears the counters and warns that a preconditioner is ignored
-		("<solverName> solver is chosen: Preconditioner will be ignored."). */
+	/*! Stores model, integrator and the model's Jacobian, clears the counters and warns that a preconditioner
+		is ignored ("<solverName> solver is chosen: Preconditioner will be ignored."). A Jacobian that gives
+		its elements replaces the difference quotients. */
 	void beginInit(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
-				   const char * solverName, const char * funcID);
+				   JacobianInterface * jacobian, const char * solverName, const char * funcID);
+
+	/*! Writes J from the model's elements (those outside a band matrix's bandwidths are left out).
+		Returns as jacobianDQ(). */
+	int jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J);
 
 	/*! Takes over matrix A (dense or band, created with the integrator's SUNDIALS context), creates the
 		matching SUNDIALS direct solver and attaches both to the integrator's CVODE memory together with
@@ -88,6 +94,12 @@ protected:
 	ModelInterface			*m_model = nullptr;
 	/*! Integrator, borrowed, set by init(). */
 	IntegratorInterface		*m_integrator = nullptr;
+	/*! The model's Jacobian when it gives its elements, else null; borrowed. */
+	JacobianInterface		*m_jacobian = nullptr;
+	/*! Positions of the model's Jacobian elements and a buffer for their values. */
+	std::vector<unsigned int>	m_elementRows;
+	std::vector<unsigned int>	m_elementColumns;
+	std::vector<double>			m_elementValues;
 
 	/*! Matrix handed to CVODE (owned); holds M = I - gamma J after each set-up. */
 	SUNMatrix				m_matrix = nullptr;

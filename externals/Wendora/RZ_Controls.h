@@ -1,4 +1,4 @@
-// Continuous control laws of the room model (ideal heating/cooling, smooth switches).
+// Smooth switches of the room model (ventilation, heat recovery bypass).
 #ifndef RZ_ControlsH
 #define RZ_ControlsH
 
@@ -7,8 +7,6 @@
 namespace RZ {
 namespace Controls {
 
-/*! Proportional band of the ideal heating and cooling controllers [K]. */
-constexpr double PROPORTIONAL_BAND = 0.2;
 /*! Width of the linear ramp of switched ventilation [K]. */
 constexpr double SWITCH_RAMP = 0.5;
 
@@ -17,16 +15,10 @@ inline double ramp(double x, double width = SWITCH_RAMP) {
 	return std::min(1.0, std::max(0.0, x/width));
 }
 
-/*! Ideal heating [W] >= 0: P = P_max clamp((T_set - T_air)/band, 0, 1). */
-inline double heatingPower(double airTemperature, double setPoint, double maxPower,
-						   double band = PROPORTIONAL_BAND) {
-	return maxPower*ramp(setPoint - airTemperature, band);
-}
-
-/*! Ideal cooling [W] <= 0 (heat removed): P = -P_max clamp((T_air - T_set)/band, 0, 1). */
-inline double coolingPower(double airTemperature, double setPoint, double maxPower,
-						   double band = PROPORTIONAL_BAND) {
-	return -maxPower*ramp(airTemperature - setPoint, band);
+/*! Piece of the ramp that x lies on: 0 below, 1 on the slope, 2 above (the slope of the ramp changes
+	between the pieces). */
+inline unsigned int rampPiece(double x, double width = SWITCH_RAMP) {
+	return x <= 0 ? 0u : (x < width ? 1u : 2u);
 }
 
 } // namespace Controls

@@ -32,10 +32,11 @@ bool exportFMU(const WendoraModelInterface & model, const ZUL::Path & installDir
 	const char * const FUNC_ID = "[WendoraModelInterface::export2FMU]";
 	try {
 		FMUExport::ModelData data;
+		// the FMU's states are the room's (an importer integrates no flows)
 		const std::vector<std::string> descriptions = model.balanceModel().stateDescription();
-		const double * y0 = model.y0();
+		const double * y0 = model.y0() + model.airFlowStateCount();
 		const bool moisture = model.m_room.m_enableMoistureBalance;
-		for (unsigned int i = 0; i < model.n(); ++i) {
+		for (unsigned int i = 0; i < model.balanceModel().n(); ++i) {
 			FMUModelDescription::State s;
 			s.m_description = i < descriptions.size() ? descriptions[i] : std::string();
 			// state 1 is the vapour density with the moisture balance, all others are temperatures

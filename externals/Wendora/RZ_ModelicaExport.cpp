@@ -11,7 +11,7 @@
 
 #include "RZ_Constants.h"
 #include "RZ_ModelExports.h"
-#include "RZ_Controls.h"
+#include "RZ_IdealController.h"
 #include "RZ_RoomBalanceModel.h"
 #include "RZ_WendoraModelInterface.h"
 
@@ -253,8 +253,8 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 		 << "  parameter Real fcSolar = " << num(p.m_convectiveFractionSolar) << " \"Convective fraction of solar gains\";\n"
 		 << "  parameter Modelica.Units.SI.Power heatingMaxPower = " << num(p.m_heatingMaxPower) << ";\n"
 		 << "  parameter Modelica.Units.SI.Power coolingMaxPower = " << num(p.m_coolingMaxPower) << ";\n"
-		 << "  parameter Modelica.Units.SI.TemperatureDifference band = " << num(Controls::PROPORTIONAL_BAND)
-		 << " \"Proportional band of heating and cooling\";\n"
+		 << "  parameter Modelica.Units.SI.Time tau = " << num(IdealController::TIME_CONSTANT)
+		 << " \"Time constant of the ideal heating and cooling towards the set point\";\n"
 		 << "  parameter Modelica.Units.SI.Area opaqueArea = " << num(opaqueArea) << " \"Opaque inside surfaces\";\n"
 		 << "  Modelica.Thermal.HeatTransfer.Components.HeatCapacitor air(C=Cair, T(start=T0, fixed=true)) \"Room air\";\n"
 		 << combiTable(pkg, "climate", "climate", "climate.txt", climateColumns.size(), false, "Outdoor conditions")
@@ -264,15 +264,18 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 		 << "  Modelica.Thermal.HeatTransfer.Sources.PrescribedHeatFlow convectiveGains;\n"
 		 << "  Modelica.Thermal.HeatTransfer.Sources.PrescribedHeatFlow heating;\n"
 		 << "  Modelica.Thermal.HeatTransfer.Sources.PrescribedHeatFlow cooling;\n"
+		 << "  Modelica.Units.SI.HeatFlowRate Qother \"Gains of the room air other than heating and cooling\";\n"
 		 << "  Modelica.Blocks.Interfaces.RealOutput roomAirTemperature(unit=\"K\");\n"
 		 << "  Modelica.Blocks.Interfaces.RealOutput operativeTemperature(unit=\"K\") \"Mean of air and area-weighted surface temperature\";\n";
 	std::ostringstream eq;
 	std::string surfaceSum;
+	std::string airLosses = "ventilation.solid.Q_flow"; // heat flowing from the air into the connected parts
 	for (size_t c = 0; c < comps.size(); ++c) {
 		const RoomBalanceModel::Component & comp = comps[c];
 		const std::string w = "wall" + std::to_string(c + 1);
 		room << "  Wall " << w << "(data=Construction_" << c + 1 << "(), T0=T0) " << str(comp.m_name) << ";\n"
 			 << "  Modelica.Thermal.HeatTransfer.Sources.PrescribedHeatFlow " << w << "Radiant \"Radiant gains on its inside surface\";\n";
+		airLosses += " + " + w + ".port_b.Q_flow";
 		eq << "  connect(" << w << ".port_b, air.port);\n"
 		   << "  connect(" << w << "Radiant.port, " << w << ".insideSurface);\n"
 		   << "  " << w << "Radiant.Q_flow = (if opaqueArea > 0 then " << num(comp.m_opaqueArea) << "/opaqueArea else 0)*"
@@ -286,8 +289,10 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 				   << "  " << w << "Solar.Q_flow = " << num(comp.m_opaqueArea) << "*climate.y[" << boundaryColumn[c] << "];\n";
 			}
 		}
-		else if (comp.m_boundary == RoomBalanceModel::BK_Inside)
+		else if (comp.m_boundary == RoomBalanceModel::BK_Inside) {
+			airLosses += " + " + w + ".port_a.Q_flow";
 			eq << "  connect(" << w << ".port_a, air.port);\n";
+		}
 		else {
 			room << "  Modelica.Thermal.HeatTransfer.Sources.PrescribedTemperature " << w << "Opposite \"Opposite zone\";\n";
 			eq << "  connect(" << w << ".port_a, " << w << "Opposite.port);\n"
@@ -297,6 +302,7 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 			const std::string win = "window" + std::to_string(c + 1);
 			room << "  Modelica.Thermal.HeatTransfer.Components.ThermalConductor " << win << "(G="
 				 << num(comp.m_window.uValue()*comp.m_window.area()) << ") \"Window conduction U A\";\n";
+			airLosses += " + " + win + ".port_b.Q_flow";
 			eq << "  connect(" << win << ".port_a, outdoor.port);\n"
 			   << "  connect(" << win << ".port_b, air.port);\n";
 		}
@@ -309,9 +315,10 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 		 << "  connect(convectiveGains.port, air.port);\n"
 		 << "  convectiveGains.Q_flow = fcInternal*loads.y[1] + fcSolar*climate.y[2];\n"
 		 << "  connect(heating.port, air.port);\n"
-		 << "  heating.Q_flow = heatingMaxPower*min(1, max(0, (loads.y[2] - air.T)/band));\n"
+		 << "  Qother = convectiveGains.Q_flow - (" << airLosses << ");\n"
+		 << "  heating.Q_flow = min(heatingMaxPower, max(0, Cair*(loads.y[2] - air.T)/tau - Qother));\n"
 		 << "  connect(cooling.port, air.port);\n"
-		 << "  cooling.Q_flow = -coolingMaxPower*min(1, max(0, (air.T - loads.y[3])/band));\n"
+		 << "  cooling.Q_flow = max(-coolingMaxPower, min(0, Cair*(loads.y[3] - air.T)/tau - Qother));\n"
 		 << "  roomAirTemperature = air.T;\n"
 		 << "  operativeTemperature = " << (surfaceSum.empty() ? std::string("air.T")
 											: "(air.T + (" + surfaceSum + ")/opaqueArea)/2") << ";\n"

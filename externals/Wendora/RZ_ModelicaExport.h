@@ -30,7 +30,8 @@ class WendoraModelInterface;
 	resistances to the air node (no long-wave exchange network), radiant gains shared by the
 	opaque inside surfaces in proportion to their areas, ventilation with the hourly base air
 	change (the temperature-controlled increased ventilation and the mechanical ventilation of
-	the room model are left out), ideal heating and cooling with a 0.2 K proportional band.
+	the room model are left out), ideal heating and cooling that hold the set point within their
+	capacities as the room model's IdealController does.
 */
 class ModelicaExport {
 public:

@@ -5,10 +5,10 @@
 #include <iomanip>
 #include <sstream>
 
-#include <QSaveFile>
 
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_FileSetReplacement.h"
 
 namespace RZ {
 
@@ -45,16 +45,17 @@ const FlowCaption ROOM_FLOW_CAPTIONS[OutputManager::NUM_RFK] = {
 
 const double EN15251_BANDS[3] = {2, 3, 4};
 
-/*! Writes a result file in one piece: the text goes to a temporary file beside the target, which
-	replaces the target only when complete. A failed write (full disk, no permission) leaves the
-	results of the previous run as they were, never a cut-off table that looks complete.
-*/
+/*! Writes one file so that it is replaced whole or not at all (ZUL::FileSetReplacement): a failed write (full
+	disk, no permission) keeps the previous file, never a cut-off one that looks complete. */
 void saveText(const QString & fileName, const std::string & text, const char * funcID) {
-	QSaveFile f(fileName);
-	if (!f.open(QIODevice::WriteOnly))
-		throw ZUL::Exception(ZUL::ArgString("Cannot write output file '%1'.").arg(fileName.toStdString()), funcID);
-	if (f.write(text.data(), (qint64)text.size()) != (qint64)text.size() || !f.commit())
-		throw ZUL::Exception(ZUL::ArgString("Error writing output file '%1'.").arg(fileName.toStdString()), funcID);
+	try {
+		ZUL::FileSetReplacement file;
+		file.add(fileName.toStdString(), text);
+		file.commit();
+	}
+	catch (ZUL::Exception & ex) {
+		throw ZUL::Exception(ex, ZUL::ArgString("Error writing output file '%1'.").arg(fileName.toStdString()), funcID);
+	}
 }
 
 } // namespace
@@ -187,8 +188,8 @@ void OutputManager::updateAggregatedOutputs() {
 }
 
 
-void OutputManager::writeTable(const QString & path, const std::vector<std::string> & captions,
-							   const std::vector<const std::vector<double> *> & columns) const
+std::string OutputManager::tableText(const std::vector<std::string> & captions,
+									 const std::vector<const std::vector<double> *> & columns) const
 {
 	std::ostringstream out;
 	out << "Time [d]";
@@ -202,7 +203,7 @@ void OutputManager::writeTable(const QString & path, const std::vector<std::stri
 			out << '\t' << (i < col->size() ? (*col)[i] : 0.0);
 		out << '\n';
 	}
-	saveText(path, out.str(), "[OutputManager::writeOutputFiles]");
+	return out.str();
 }
 
 
@@ -217,8 +218,11 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 		captions.push_back(roomFlowCaption(k));
 		columns.push_back(&m_roomFlows[k]);
 	}
+	// the four files of a run are replaced as a set: never new states beside old fluxes and summary
+	const std::string d = dir.toStdString();
+	ZUL::FileSetReplacement files;
 	try {
-		writeTable(dir + "/states.tsv", captions, columns);
+		files.add(d + "/states.tsv", tableText(captions, columns));
 
 		// wall_states.tsv: per construction inside surface, mean and outside surface temperature
 		captions.clear();
@@ -230,7 +234,7 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 				captions.push_back("Construction " + std::to_string(c + 1) + " " + TEMP_NAMES[k] + " [C]");
 				columns.push_back(&m_constructionTemperatures[k][c]);
 			}
-		writeTable(dir + "/wall_states.tsv", captions, columns);
+		files.add(d + "/wall_states.tsv", tableText(captions, columns));
 
 		// wall_fluxes.tsv: per construction inside surface flux, outside convective and radiative flux
 		captions.clear();
@@ -244,12 +248,17 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 			captions.push_back(name + " outside radiative heat flux [W/m2]");
 			columns.push_back(&m_constructionFlows[OuterSidePart2][c]);
 		}
-		writeTable(dir + "/wall_fluxes.tsv", captions, columns);
+		files.add(d + "/wall_fluxes.tsv", tableText(captions, columns));
+		files.add(d + "/summary.txt", summaryText());
+		files.commit();
 	}
 	catch (ZUL::Exception & ex) {
 		throw ZUL::Exception(ex, ZUL::ArgString("Error writing result files into '%1'.").arg(dir.toStdString()), FUNC_ID);
 	}
+}
 
+
+std::string OutputManager::summaryText() const {
 	std::ostringstream out;
 	out << std::fixed << std::setprecision(1);
 	out << "Reference operative temperature [C]:\t" << m_referenceTemperature << '\n';
@@ -271,7 +280,7 @@ void OutputManager::writeOutputFiles(const QString & dir) const {
 		out << "Heating energy [kWh]:\t" << (m_roomEnergies[Heating][last] - m_roomEnergies[Heating][0])/3.6e6 << '\n';
 		out << "Cooling energy [kWh]:\t" << (m_roomEnergies[Cooling][last] - m_roomEnergies[Cooling][0])/3.6e6 << '\n';
 	}
-	saveText(dir + "/summary.txt", out.str(), FUNC_ID);
+	return out.str();
 }
 
 

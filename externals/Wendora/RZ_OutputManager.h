@@ -97,11 +97,13 @@ public:
 		and the verification flag. Hour h (1..8760) is judged by the value of time point h. */
 	void updateAggregatedOutputs();
 
-	/*! Writes "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" and "summary.txt" into dir; throws ZUL::Exception
-		when a file cannot be written. */
+	/*! Writes "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" and "summary.txt" into dir, replacing an earlier
+		run's four files as a whole: throws ZUL::Exception when a file cannot be written, and then dir holds the
+		earlier files unchanged. */
 	void writeOutputFiles(const QString & dir) const;
 
-	/*! Writes the aggregated values as one table (caption line, value line); throws ZUL::Exception. */
+	/*! Writes the aggregated values as one table (caption line, value line); throws ZUL::Exception, and then an
+		earlier file stays as it was. */
 	void writeKVXOutputs(const QString & file) const;
 
 	bool								m_valid = false;
@@ -141,8 +143,11 @@ public:
 
 private:
 	void resetAggregatedOutputs();
-	void writeTable(const QString & path, const std::vector<std::string> & captions,
-					const std::vector<const std::vector<double> *> & columns) const;
+	/*! A result table: caption line ("Time [d]" and the captions), then one line per time point. */
+	std::string tableText(const std::vector<std::string> & captions,
+						  const std::vector<const std::vector<double> *> & columns) const;
+	/*! The text of "summary.txt": the aggregated values. */
+	std::string summaryText() const;
 };
 
 } // namespace RZ

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "ZUL_Exception.h"
 
 #include "RZ_Controls.h"
+#include "RZ_IdealController.h"
 #include "RZ_Psychrometrics.h"
 
 namespace RZ {
@@ -48,12 +50,30 @@ unsigned int RoomBalanceModel::hourOfYear(double t) {
 RoomBalanceModel::HourlyPosition::HourlyPosition(double t) {
 	double h = t/3600;
 	double fl = std::floor(h);
-	m_alpha = h - fl;
+	const double u = h - fl;
 	long long k = (long long)fl % (long long)HOURS;
 	if (k < 0)
 		k += HOURS;
-	m_k = (std::size_t)k;
-	m_k2 = (m_k + 1) % HOURS;
+	m_k[1] = (std::size_t)k;
+	m_k[0] = (m_k[1] + HOURS - 1) % HOURS;
+	m_k[2] = (m_k[1] + 1) % HOURS;
+	m_k[3] = (m_k[1] + 2) % HOURS;
+	// Hermite basis with the slopes (v[k+1] - v[k-1])/2 and (v[k+2] - v[k])/2
+	const double u2 = u*u, u3 = u2*u;
+	const double h00 = 2*u3 - 3*u2 + 1, h10 = u3 - 2*u2 + u, h01 = -2*u3 + 3*u2, h11 = u3 - u2;
+	m_w[0] = -0.5*h10;
+	m_w[1] = h00 - 0.5*h11;
+	m_w[2] = h01 + 0.5*h10;
+	m_w[3] = 0.5*h11;
+}
+
+
+double RoomBalanceModel::nextInputJump(double t) const {
+	const double next = std::floor(t/3600 + 1e-9) + 1; // the next full hour (in hours)
+	const unsigned int dist = m_hoursToJump[hourOfYear(next*3600 + 1)];
+	if (dist >= HOURS)
+		return std::numeric_limits<double>::infinity();
+	return (next + dist)*3600;
 }
 
 
@@ -108,6 +128,22 @@ void RoomBalanceModel::setup(const Parameters & p) {
 	}
 
 	m_p = p;
+	m_inputsJump.assign(HOURS, false);
+	for (const std::vector<double> * v : {&in.m_equipment, &in.m_occupancyHeat, &in.m_occupants, &in.m_moistureLoad,
+			&in.m_heatingSetPoint, &in.m_coolingSetPoint, &in.m_rhSetPoint, &in.m_baseAirChange, &in.m_increasedAirChange,
+			&in.m_increasedMinTemperature, &in.m_increasedTemperatureDifference, &in.m_mechanicalFlow,
+			&in.m_mechanicalSetPoint})
+		for (unsigned int h = 0; h < HOURS; ++h)
+			if ((*v)[h] != (*v)[(h + HOURS - 1) % HOURS])
+				m_inputsJump[h] = true;
+	m_hoursToJump.assign(HOURS, HOURS);
+	for (int pass = 0; pass < 2; ++pass) // twice round the cyclic year
+		for (unsigned int h = HOURS; h-- > 0;) {
+			if (m_inputsJump[h])
+				m_hoursToJump[h] = 0;
+			else if (m_hoursToJump[(h + 1) % HOURS] < HOURS)
+				m_hoursToJump[h] = m_hoursToJump[(h + 1) % HOURS] + 1;
+		}
 
 	// state layout: air, vapour, then cells interleaved by depth from the room side
 	unsigned int offset = p.m_moistureBalance ? 2 : 1;
@@ -192,6 +228,66 @@ void RoomBalanceModel::initialStates(std::vector<double> & y0) const {
 	y0.assign(m_n, m_p.m_initialTemperature);
 	if (m_p.m_moistureBalance)
 		y0[1] = m_p.m_initialVapourDensity;
+}
+
+
+void RoomBalanceModel::jacobianPattern(std::vector<unsigned int> & rows, std::vector<unsigned int> & columns,
+									   std::vector<int> & columnGroup) const
+{
+	rows.clear();
+	columns.clear();
+	columnGroup.assign(m_n, -1);
+	auto add = [&](unsigned int i, unsigned int j) {
+		rows.push_back(i);
+		columns.push_back(j);
+	};
+	const unsigned int nc = (unsigned int)m_cellIndex.size();
+	// the inside cells couple with each other through the surfaces and the star node, and with the air
+	std::vector<unsigned int> inside;
+	for (unsigned int c = 0; c < nc; ++c)
+		if (!m_cellIndex[c].empty())
+			inside.push_back(m_cellIndex[c].back());
+	int group = 0;
+	// air column: air, vapour, inside cells
+	columnGroup[0] = group++;
+	add(0, 0);
+	if (m_p.m_moistureBalance) {
+		add(1, 0);
+		columnGroup[1] = group++;
+		add(1, 1);
+	}
+	for (unsigned int c = 0; c < nc; ++c) {
+		const std::vector<unsigned int> & idx = m_cellIndex[c];
+		if (idx.empty())
+			continue;
+		add(idx.back(), 0);
+	}
+	// inside cell columns: the air, every inside cell, the chain neighbour
+	for (unsigned int c = 0; c < nc; ++c) {
+		const std::vector<unsigned int> & idx = m_cellIndex[c];
+		if (idx.empty())
+			continue;
+		const unsigned int j = idx.back();
+		columnGroup[j] = group++;
+		add(0, j);
+		for (unsigned int i : inside)
+			add(i, j);
+		if (idx.size() > 1)
+			add(idx[idx.size() - 2], j);
+	}
+	// the other cells: their chain neighbours; three groups by the distance from the inside surface
+	for (unsigned int c = 0; c < nc; ++c) {
+		const std::vector<unsigned int> & idx = m_cellIndex[c];
+		const unsigned int cc = (unsigned int)idx.size();
+		for (unsigned int i = 0; i + 1 < cc; ++i) {
+			const unsigned int j = idx[i];
+			columnGroup[j] = group + (int)((cc - 1 - i) % 3);
+			if (i > 0)
+				add(idx[i - 1], j);
+			add(j, j);
+			add(idx[i + 1], j);
+		}
+	}
 }
 
 
@@ -333,38 +429,53 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	double nBase = in.m_baseAirChange[hour];
 	double nIncr = std::max(0.0, in.m_increasedAirChange[hour] - nBase);
 	double nAir = nBase;
+	// the pieces of the piecewise linear switches and controls: the Jacobian changes between them
+	unsigned int regime = 0;
+	auto piece = [&regime](double x, double width) {
+		regime = regime*3 + Controls::rampPiece(x, width);
+		return Controls::ramp(x, width);
+	};
 	if (nIncr > 0)
-		nAir += nIncr*Controls::ramp(Ta - in.m_increasedMinTemperature[hour])
-				*Controls::ramp(Ta - Te - in.m_increasedTemperatureDifference[hour]);
+		nAir += nIncr*piece(Ta - in.m_increasedMinTemperature[hour], Controls::SWITCH_RAMP)
+				*piece(Ta - Te - in.m_increasedTemperatureDifference[hour], Controls::SWITCH_RAMP);
 	m_flows[F_NaturalVentilation] = nAir*rhoCpV*(Te - Ta);
 
 	// mechanical ventilation
 	double mechFlow = 0;
 	if (p.m_mechanicalKind == MK_HeatRecovery) {
 		mechFlow = in.m_mechanicalFlow[hour];
-		double eta = p.m_heatRecoveryEfficiency*(1 - Controls::ramp(Ta - p.m_heatRecoveryBypassTemperature));
+		double eta = p.m_heatRecoveryEfficiency*(1 - piece(Ta - p.m_heatRecoveryBypassTemperature, Controls::SWITCH_RAMP));
 		double Tsup = Te + eta*(Ta - Te);
 		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
 	}
 	else if (p.m_mechanicalKind == MK_FlowControlled) {
 		const double Tsup = p.m_mechanicalSupplyTemperature;
 		// supply air cools while the room is above its set point and the supply is colder than the room
-		mechFlow = p.m_mechanicalMaxFlow*Controls::ramp(Ta - in.m_mechanicalSetPoint[hour])
-				*Controls::ramp(Ta - Tsup);
+		mechFlow = p.m_mechanicalMaxFlow*piece(Ta - in.m_mechanicalSetPoint[hour], Controls::SWITCH_RAMP)
+				*piece(Ta - Tsup, Controls::SWITCH_RAMP);
 		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
 		m_flows[F_SupplyAirCooling] = mechFlow*RHO_AIR*CP_AIR*std::min(0.0, Tsup - Te);
 	}
 	m_flows[F_AirChangeRate] = (nAir + mechFlow/p.m_volume)*3600;
 
-	// ideal heating and cooling
-	if (p.m_heatingMaxPower > 0)
-		m_flows[F_Heating] = Controls::heatingPower(Ta, in.m_heatingSetPoint[hour], p.m_heatingMaxPower);
-	if (p.m_coolingMaxPower > 0)
-		m_flows[F_Cooling] = Controls::coolingPower(Ta, in.m_coolingSetPoint[hour], p.m_coolingMaxPower);
 	m_flows[F_External] = m_externalHeatFlow;
+	const double Qother = m_flows[F_NaturalVentilation] + m_flows[F_MechanicalVentilation] + m_flows[F_WindowConduction]
+			+ QconvLoads + Qconstr + m_flows[F_External];
 
-	double Qair = m_flows[F_NaturalVentilation] + m_flows[F_MechanicalVentilation] + m_flows[F_Heating]
-			+ m_flows[F_Cooling] + m_flows[F_WindowConduction] + QconvLoads + Qconstr + m_flows[F_External];
+	// ideal heating and cooling: the power that holds the air at its set point, within the capacity
+	m_heatingState = m_coolingState = IdealController::Off;
+	if (p.m_heatingMaxPower > 0)
+		m_flows[F_Heating] = IdealController::heating(
+				IdealController::demand(p.m_airHeatCapacity, Ta, in.m_heatingSetPoint[hour], Qother),
+				p.m_heatingMaxPower, &m_heatingState);
+	if (p.m_coolingMaxPower > 0)
+		m_flows[F_Cooling] = IdealController::cooling(
+				IdealController::demand(p.m_airHeatCapacity, Ta, in.m_coolingSetPoint[hour], Qother),
+				p.m_coolingMaxPower, &m_coolingState);
+
+	regime = (regime*3 + m_heatingState)*3 + m_coolingState;
+
+	const double Qair = Qother + m_flows[F_Heating] + m_flows[F_Cooling];
 	m_flows[F_AirStorage] = Qair;
 	if (ydot)
 		ydot[0] = Qair/p.m_airHeatCapacity;
@@ -378,12 +489,18 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		double Gmech = p.m_mechanicalMoisture ? mechFlow*(rhoE - rho) : 0;
 		double Gocc = in.m_occupants[hour]*50e-3/3600; // 50 g/h per person at rest
 		double Gload = in.m_moistureLoad[hour];
+		const double vapourCapacity = p.m_volume*(1 + p.m_moistureBufferFactor);
+		const double Gother = Gnat + Gmech + Gocc + Gload + m_externalVapourSource;
+		// dehumidification by the cooling device holds the humidity set point, within its capacity
 		double Gdehum = 0;
+		m_dehumidificationState = IdealController::Off;
 		if (p.m_dehumidification && p.m_coolingMaxPower > 0)
-			Gdehum = -p.m_coolingMaxPower/Psychrometrics::LATENT_HEAT
-					*Controls::ramp(m_relativeHumidity - in.m_rhSetPoint[hour], 0.02);
-		double G = Gnat + Gmech + Gocc + Gload + Gdehum + m_externalVapourSource;
-		double drho = G/(p.m_volume*(1 + p.m_moistureBufferFactor));
+			Gdehum = IdealController::cooling(IdealController::demand(vapourCapacity, rho,
+					Psychrometrics::vapourDensity(Ta, in.m_rhSetPoint[hour]), Gother),
+					p.m_coolingMaxPower/Psychrometrics::LATENT_HEAT, &m_dehumidificationState);
+		regime = regime*3 + m_dehumidificationState;
+		double G = Gother + Gdehum;
+		double drho = G/vapourCapacity;
 		if (ydot)
 			ydot[1] = drho;
 		m_flows[F_NaturalVentilationMoisture] = Gnat;
@@ -399,6 +516,8 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	else if (!p.m_outdoorVapourDensity.empty()) {
 		m_relativeHumidity = Psychrometrics::relativeHumidity(Ta, climate(p.m_outdoorVapourDensity));
 	}
+
+	m_regime = regime;
 
 	if (ydot) {
 		// a NaN or an infinity in any derivative makes the sum NaN or infinite

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RZ_IdealController.h"
 #include "RZ_WallGrid.h"
 #include "RZ_WindowModel.h"
 #include "RZ_SurfaceExchange.h"
@@ -164,12 +165,24 @@ public:
 		derivatives when ydot is not null. Returns false when a derivative is not finite. */
 	bool evaluate(double t, unsigned int hour, const double * y, double * ydot);
 
+	/*! True when an hourly input changes its value at the start of hour h (from hour h - 1, cyclic). */
+	bool inputsJumpAt(unsigned int hour) const { return m_inputsJump[hour % m_inputsJump.size()]; }
+	/*! The first full hour after t [s] at which an hourly input changes its value; infinite when none does. */
+	double nextInputJump(double t) const;
+
 	/*! Hour of the year whose constant inputs apply at t (cyclic). */
 	static unsigned int hourOfYear(double t);
 
 	/*! Band half-widths of the Jacobian (couplings to the far side of inside constructions excluded). */
 	unsigned int upperBandwidth() const { return m_bandwidth; }
 	unsigned int lowerBandwidth() const { return m_bandwidth; }
+
+	/*! Sparsity pattern of the Jacobian of the derivatives: element k at (rows[k], columns[k]), and for each
+		state a group of columns that change disjoint rows (for grouped difference quotients; -1: no element).
+		The couplings between the air node and the far sides of inside constructions are left out (they would
+		widen the band to the whole matrix; Newton converges without them). */
+	void jacobianPattern(std::vector<unsigned int> & rows, std::vector<unsigned int> & columns,
+						 std::vector<int> & columnGroup) const;
 
 	/*! Text per state ("air temperature", "vapour density", "<component> cell <i>"). */
 	std::vector<std::string> stateDescription() const;
@@ -187,6 +200,14 @@ public:
 	double								m_operativeTemperature = 0;
 	double								m_relativeHumidity = 0; ///< 0..1
 	double								m_outdoorTemperature = 0;
+	/*! Which limits of the ideal heating, cooling and dehumidification bound in the last evaluation
+		*/
+	IdealController::State				m_heatingState = IdealController::Off;
+	IdealController::State				m_coolingState = IdealController::Off;
+	IdealController::State				m_dehumidificationState = IdealController::Off;
+	/*! The pieces of all piecewise linear controls and switches in the last evaluation, as one code: the
+		Jacobian is constant as long as it does not change. */
+	unsigned int						m_regime = 0;
 
 	/*! Inputs of an FMU importer: heat flow to the room air [W] and vapour source [kg/s]. */
 	double								m_externalHeatFlow = 0;
@@ -198,17 +219,21 @@ public:
 	/*! Linear interpolation of an hourly series (8760 values at h*3600 s), cyclic. */
 	static double interpolateHourly(const std::vector<double> & series, double t);
 
-	/*! Where t lies between the values of an hourly series: value k with weight 1 - alpha, value k2 with alpha.
+	/*! Where t lies between the values of an hourly series, and the weights of the four values around it:
+		a cubic Hermite curve through the values with the slopes of their neighbours (Catmull-Rom), smooth
+		in value and slope, so that no integrator step meets a corner between the hourly values.
 		One position serves all series of an evaluation. */
 	struct HourlyPosition {
 		explicit HourlyPosition(double t);
 		/*! The interpolated value of series (a single value: that value). */
 		double operator()(const std::vector<double> & series) const {
-			return series.size() == 1 ? series[0] : (1 - m_alpha)*series[m_k] + m_alpha*series[m_k2];
+			if (series.size() == 1)
+				return series[0];
+			const double * v = series.data();
+			return m_w[0]*v[m_k[0]] + m_w[1]*v[m_k[1]] + m_w[2]*v[m_k[2]] + m_w[3]*v[m_k[3]];
 		}
-		std::size_t	m_k;
-		std::size_t	m_k2;
-		double		m_alpha;
+		std::size_t	m_k[4];		///< values before, at and after t (k - 1, k, k + 1, k + 2)
+		double		m_w[4];
 	};
 
 private:
@@ -221,6 +246,9 @@ private:
 	std::vector<std::vector<double> >	m_cellConductances;
 	std::vector<std::vector<double> >	m_inverseCapacities;
 	RadiantStarNode						m_star;
+	std::vector<bool>					m_inputsJump;
+	/*! Hours from hour h to the next hour with a jump (h itself included), HOURS when no input ever jumps. */
+	std::vector<unsigned int>			m_hoursToJump;
 	double								m_totalOpaqueArea = 0;
 	double								m_totalSurfaceArea = 0; ///< opaque + windows, for the mean radiant temperature
 	// work arrays

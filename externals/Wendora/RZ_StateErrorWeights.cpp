@@ -8,8 +8,7 @@ namespace RZ {
 
 void stateErrorWeights(const RoomBalanceModel & model, const double * y, double * weights) {
 	// temperatures relative to the absolute temperature, so the tolerance does not shrink near 0 C; the room air
-	// tighter than the cells: inside the 0.2 K proportional band of the ideal heating a small temperature error is
-	// a large power error (it costs some 7 % more steps)
+	// tighter than the cells: its temperature decides the powers of heating and cooling
 	const bool moisture = model.parameters().m_moistureBalance;
 	for (unsigned int i = 0; i < model.n(); ++i) {
 		if (i == 0)

@@ -30,6 +30,18 @@ namespace {
 /*! Construction flux kinds kept per construction in the flow vector (ConstructionFlowKind 0..8). */
 const unsigned int FLUX_KINDS = OutputManager::WindowPart2 + 1;
 
+/*! Steps between refreshes of Jacobian and matrix that CVODE does by itself: never. */
+const long FREQUENCY_NEVER = 1000000000L;
+
+/*! The heat flows of the room air, integrated as states (in this order in front of the room's states). */
+const RoomBalanceModel::FlowIndex AIR_FLOWS[] = {
+	RoomBalanceModel::F_NaturalVentilation, RoomBalanceModel::F_Heating, RoomBalanceModel::F_Cooling,
+	RoomBalanceModel::F_MechanicalVentilation, RoomBalanceModel::F_Equipment, RoomBalanceModel::F_Occupancy,
+	RoomBalanceModel::F_ConstructionConvection, RoomBalanceModel::F_External, RoomBalanceModel::F_WindowConduction,
+	RoomBalanceModel::F_WindowSolar
+};
+const unsigned int AIR_FLOW_COUNT = sizeof(AIR_FLOWS)/sizeof(AIR_FLOWS[0]);
+
 /*! Hour of the year whose constant inputs hold just before t (the hour ending at t when t is a full hour). */
 unsigned int hourEndingAt(double t) {
 	double h = t/3600;
@@ -61,9 +73,48 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	catch (ZUL::Exception & ex) {
 		throw ZUL::Exception(ex, "Error initializing room model.", FUNC_ID);
 	}
-	m_balance.initialStates(m_y0);
+	// the integrated air flows in front of the room's states
+	m_airFlowStateCount = AIR_FLOW_COUNT;
+	const unsigned int K = m_airFlowStateCount;
+	std::vector<double> room;
+	m_balance.initialStates(room);
+	m_y0.assign(K, 0.0);
+	m_y0.insert(m_y0.end(), room.begin(), room.end());
 	m_y = m_y0;
 	m_work.resize(m_y0.size());
+	m_airFlowsAtLastOutput.assign(K + 1, 0.0);
+	// the integrated flows are as accurate as the heat stored in the air (its tolerance of 1e-5 of the
+	// absolute temperature times its heat capacity): the hourly energies of the flows then match the reference
+	// to about 1 % of the largest flow, without it they take up the error of the implicit formula at every
+	// jump of an hourly input, since the step sizes follow the states alone
+	m_airFlowTolerance = 1e-5*293.15*m_balance.parameters().m_airHeatCapacity;
+	m_airFlowsAtRecordStart.assign(K + 1, 0.0);
+	// the Jacobian's pattern: the room's, shifted behind the integrated flows, whose rows depend on the air and
+	// the inside cells as the air node's row does
+	{
+		std::vector<unsigned int> rows, columns;
+		std::vector<int> roomGroups;
+		m_balance.jacobianPattern(rows, columns, roomGroups);
+		for (unsigned int & i : rows)
+			i += K;
+		for (unsigned int & j : columns)
+			j += K;
+		std::vector<int> groups(K, -1);
+		groups.insert(groups.end(), roomGroups.begin(), roomGroups.end());
+		const std::size_t roomElements = rows.size();
+		for (std::size_t e = 0; e < roomElements; ++e)
+			if (rows[e] == K) // an element of the air node's row
+				for (unsigned int k = 0; k < K; ++k) {
+					rows.push_back(k);
+					columns.push_back(columns[e]);
+				}
+		m_jacobian.setup((unsigned int)m_y0.size(), rows, columns, groups,
+						 [this](double t, const double * y, double * ydot) {
+							 return MERIDO::IntegratorSundialsCVODE::evaluateModel(this, t, y, ydot);
+						 });
+		m_jacobian.m_atEvaluationPoint = [this]() { m_jacobianRegime = m_balance.m_regime; };
+		m_jacobianRefreshRequested = false;
+	}
 	m_t = 0;
 	m_tEnd = SECONDS_PER_YEAR*(m_room.m_twoYearRun ? 2 : 1);
 	m_outputStart = m_room.m_twoYearRun ? SECONDS_PER_YEAR : 0;
@@ -95,7 +146,9 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 		// the state order makes the Jacobian a band: air and vapour, then cells interleaved from the room side;
 		// eliminated from the outermost cells inwards the chains of cells cause no fill-in, so the factors
 		// keep the three non-zeros per row of the Jacobian instead of filling the band
-		m_les.reset(new MERIDO::LESBand((int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth(), true));
+		MERIDO::LESBand * band = new MERIDO::LESBand((int)m_jacobian.upperBandwidth(), (int)m_jacobian.lowerBandwidth(), true);
+		band->setLeadingIntegrals(m_airFlowStateCount, (int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth());
+		m_les.reset(band);
 	}
 	else if (les == "Dense")
 		m_les.reset(new MERIDO::LESDense);
@@ -162,15 +215,18 @@ MERIDO::ModelInterface::CalculationResult WendoraModelInterface::setY(const doub
 
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::ydot(double * ydot) {
 	++m_rhsCount;
+	const unsigned int K = m_airFlowStateCount;
 	// a non-finite derivative lets CVODE retry with a smaller step
-	if (!m_balance.evaluate(m_t, RoomBalanceModel::hourOfYear(m_t), m_y.data(), ydot))
+	if (!m_balance.evaluate(m_t, RoomBalanceModel::hourOfYear(m_t), m_y.data() + K, ydot + K))
 		return CalculationRecoverableError;
+	for (unsigned int k = 0; k < K; ++k)
+		ydot[k] = m_balance.m_flows[AIR_FLOWS[k]];
 	return CalculationSuccess;
 }
 
 
 void WendoraModelInterface::evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows) {
-	m_balance.evaluate(t, hour, y, m_work.data());
+	m_balance.evaluate(t, hour, y + m_airFlowStateCount, m_work.data());
 	std::copy(m_balance.m_flows, m_balance.m_flows + RoomBalanceModel::NUM_F, flows.begin());
 	for (unsigned int c = 0; c < m_modelConstructionCount; ++c) {
 		const RoomBalanceModel::ComponentResults & r = m_balance.m_componentResults[c];
@@ -225,12 +281,10 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		// 30 %) each stop costs two new factorisations, although the old matrix still lets Newton converge:
 		// allow a change by 100 % (about 30 % less solver time, same tolerances)
 		CVodeSetDeltaGammaMaxLSetup(m_cvode->cvodeMem(), 1.0);
-		// a new Jacobian at least every second step: CVODE's default (every 20 steps, up to 20 h at night with
-		// one-hour steps) kept the heating controller's gain of the proportional band in an old matrix after the
-		// heating had saturated (or the reverse); Newton then moved the air temperature only a little per
-		// iteration and passed its convergence test with the air temperature off by up to 1.7 K for hours
-		// (band and dense runs disagreed by 1.2 K); the band matrix costs little, about 30 % more solver time
-		CVodeSetLSetupFrequency(m_cvode->cvodeMem(), 2);
+		// the Jacobian is exact and constant while the controls keep their pieces (see below): no periodic
+		// refresh of the Jacobian or the matrix
+		CVodeSetJacEvalFrequency(m_cvode->cvodeMem(), FREQUENCY_NEVER);
+		CVodeSetLSetupFrequency(m_cvode->cvodeMem(), FREQUENCY_NEVER);
 	}
 	if (!m_integrationStarted || t <= m_tLeft) {
 		m_tLeft = m_tLastOutput = t;
@@ -285,11 +339,25 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		m_tLeft = t;
 		std::copy(y, y + nState, m_yLeft.begin());
 	}
-	// no step may cross a full hour: the hourly constant inputs jump there, and the climate series have their
-	// kinks there; steps ending at full hours keep the integrated flows consistent with the states (the energy
-	// balance of the room closes to a few 0.01 %) and cost about a third more steps than free stepping
+	if (m_cvode && m_cvode->cvodeMem() != nullptr) {
+		// the Jacobian is constant while no control or switch changes its piece: a new one only then (and
+		// a new factorisation only when the step size changes much)
+		void * mem = m_cvode->cvodeMem();
+		if (m_jacobianRefreshRequested) {
+			CVodeSetJacEvalFrequency(mem, FREQUENCY_NEVER);
+			CVodeSetLSetupFrequency(mem, FREQUENCY_NEVER);
+			m_jacobianRefreshRequested = false;
+		}
+		if (m_balance.m_regime != m_jacobianRegime) {
+			CVodeSetJacEvalFrequency(mem, 1);
+			CVodeSetLSetupFrequency(mem, 1);
+			m_jacobianRefreshRequested = true;
+		}
+	}
+	// no step crosses a full hour at which an hourly input jumps (the history of the implicit formula would
+	// smear the jump over the following steps)
 	if (m_cvode) {
-		double next = MERIDO::OutputScheduler::nextOutputTime(t);
+		const double next = m_balance.nextInputJump(t);
 		m_cvode->stopTime = next < m_tEnd ? next : m_tEnd;
 	}
 	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end
@@ -342,6 +410,23 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 	}
 	if (hi != nullptr)
 		m_pendingOutputs.erase(m_pendingOutputs.begin());
+	// the integrated air flows and the heat stored in the air: exact differences of their states
+	const unsigned int K = m_airFlowStateCount;
+	if (K > 0 && first) {
+		std::copy(y, y + K + 1, m_airFlowsAtRecordStart.begin());
+		std::copy(y, y + K + 1, m_airFlowsAtLastOutput.begin());
+	}
+	else if (K > 0 && hi != nullptr) {
+		const double C = m_balance.parameters().m_airHeatCapacity;
+		for (unsigned int k = 0; k <= K; ++k) {
+			const unsigned int f = k < K ? AIR_FLOWS[k] : RoomBalanceModel::F_AirStorage;
+			const double c = k < K ? 1 : C;
+			if (hi->m_duration > 0)
+				means[f] = c*(y[k] - m_airFlowsAtLastOutput[k])/hi->m_duration;
+			cumulated[f] = c*(y[k] - m_airFlowsAtRecordStart[k]);
+		}
+		std::copy(y, y + K + 1, m_airFlowsAtLastOutput.begin());
+	}
 	const unsigned int nc = m_modelConstructionCount;
 	std::vector<double> cflows(OutputManager::NUM_CFK*nc, 0.0), ctemps(OutputManager::NUM_CTK*nc, 0.0);
 	for (unsigned int c = 0; c < nc; ++c) {
@@ -384,12 +469,19 @@ MERIDO::PrecondInterface * WendoraModelInterface::preconditionerInterface() {
 
 
 MERIDO::JacobianInterface * WendoraModelInterface::jacobianInterface() {
-	return nullptr;
+	return &m_jacobian;
 }
 
 
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::calculateErrorWeights(const double * y, double * weights) {
-	stateErrorWeights(m_balance, y, weights);
+	// the room's states as the model keeps them; the integrated air flows as accurate as the heat stored in the air
+	const unsigned int K = m_airFlowStateCount;
+	for (unsigned int k = 0; k < K; ++k)
+		weights[k] = 1/m_airFlowTolerance;
+	stateErrorWeights(m_balance, y + K, weights + K);
+	if (m_toleranceFactor != 1)
+		for (unsigned int i = 0; i < n(); ++i)
+			weights[i] /= m_toleranceFactor;
 	return CalculationSuccess;
 }
 
@@ -400,7 +492,8 @@ bool WendoraModelInterface::hasErrorWeightsFunction() {
 
 
 std::size_t WendoraModelInterface::serializationSize() const {
-	return (6 + m_yLeft.size() + 2*(std::size_t)m_flowCount)*sizeof(double);
+	return (6 + m_yLeft.size() + 2*(std::size_t)m_flowCount + m_airFlowsAtLastOutput.size()
+			+ m_airFlowsAtRecordStart.size())*sizeof(double);
 }
 
 
@@ -417,6 +510,8 @@ void WendoraModelInterface::serialize(void* & dataPtr) const {
 	d = std::copy(m_yLeft.begin(), m_yLeft.end(), d);
 	d = std::copy(m_sinceOutput.begin(), m_sinceOutput.end(), d);
 	d = std::copy(m_cumulated.begin(), m_cumulated.end(), d);
+	d = std::copy(m_airFlowsAtLastOutput.begin(), m_airFlowsAtLastOutput.end(), d);
+	d = std::copy(m_airFlowsAtRecordStart.begin(), m_airFlowsAtRecordStart.end(), d);
 	dataPtr = d;
 }
 
@@ -439,6 +534,10 @@ void WendoraModelInterface::deserialize(void* & dataPtr) {
 	d += m_flowCount;
 	std::copy(d, d + m_flowCount, m_cumulated.begin());
 	d += m_flowCount;
+	std::copy(d, d + m_airFlowsAtLastOutput.size(), m_airFlowsAtLastOutput.begin());
+	d += m_airFlowsAtLastOutput.size();
+	std::copy(d, d + m_airFlowsAtRecordStart.size(), m_airFlowsAtRecordStart.begin());
+	d += m_airFlowsAtRecordStart.size();
 	m_pendingOutputs.clear();
 	m_fBEnd.m_valid = false;
 	dataPtr = d;
@@ -447,9 +546,16 @@ void WendoraModelInterface::deserialize(void* & dataPtr) {
 
 void WendoraModelInterface::writeMetrics(double wallClockSeconds, std::ostream * summary) {
 	(void)wallClockSeconds;
-	if (summary != nullptr)
-		*summary << "Room model: " << n() << " states, Jacobian band half-width " << m_balance.upperBandwidth()
-				 << ", " << m_rhsCount << " right-hand-side evaluations\n";
+	if (summary != nullptr) {
+		*summary << "Room model: " << m_balance.n() << " states and " << m_airFlowStateCount << " integrated air flows, ";
+		if (const MERIDO::LESBand * band = dynamic_cast<const MERIDO::LESBand *>(m_les.get()))
+			*summary << "band linear solver (" << n() << " unknowns, half-widths " << band->upperBandwidth() << "/"
+					 << band->lowerBandwidth() << ")";
+		else
+			*summary << "dense linear solver (" << n() << " unknowns)";
+		*summary << " with the model's Jacobian, " << m_rhsCount << " right-hand-side evaluations, "
+				 << m_jacobian.evaluations() << " Jacobians\n";
+	}
 }
 
 

@@ -16,6 +16,7 @@
 #include "RZ_WendoraModel.h"
 #include "RZ_OutputManager.h"
 #include "RZ_RoomBalanceModel.h"
+#include "RZ_RoomJacobian.h"
 
 namespace ZUL {
 class NotificationHandler;
@@ -34,10 +35,19 @@ class Database;
 
 	Time runs from 0 to one or two years (31536000 s each); in a two-year run the first year only pre-conditions
 	the room and the output manager receives the second year alone, counted from its start.
-	Hourly constant inputs (schedules) jump at full hours, so no integrator step may cross a full hour (the
-	model sets CVODE's stop time to the next one). Hourly mean flows and their running integrals come from
-	Simpson's rule over each step (states inside the step from the integrator's interpolation), with the value
-	of the ending hour on the left and that of the starting hour on the right side of a full hour.
+	Hourly constant inputs (schedules) jump at full hours: no integrator step crosses a full hour at which one
+	of them changes its value (the model sets CVODE's stop time to the next such hour). The climate values
+	between the hours are smooth (RoomBalanceModel::HourlyPosition), so steps cross the other full hours, and
+	the outputs at full hours come from the integrator's interpolation.
+
+	The heat flows of the room air are integrated as additional states in front of the room's states:
+	dQ_k/dt = F_k. The integrator's formula is linear, and the Jacobian rows of these
+	states add up to the air node's row times its heat capacity (RoomJacobian), so the integrated flows stay
+	consistent with the stored heat in every hour, whatever the step sizes, tolerances or corners of the
+	controls; their hourly means are the differences at the output times. The other flows (construction
+	fluxes, moisture) come from Simpson's rule over each step (states inside the step from the integrator's
+	interpolation), with the value of the ending hour on the left and that of the starting hour on the right
+	side of a full hour.
 */
 class WendoraModelInterface : public MERIDO::ModelInterface, public MERIDO::OutputScheduler, public RZ::WendoraModel {
 public:
@@ -86,6 +96,13 @@ public:
 	RoomBalanceModel & balanceModel() { return m_balance; }
 	/*! Number of right-hand-side evaluations of the run. */
 	unsigned long rhsEvaluations() const { return m_rhsCount; }
+	/*! Number of Jacobian evaluations of the run. */
+	unsigned long jacobianEvaluations() const { return m_jacobian.evaluations(); }
+	/*! Number of integrated air flows in front of the room's states in y. */
+	unsigned int airFlowStateCount() const { return m_airFlowStateCount; }
+
+	/*! Factor on the integrator's tolerances (1 = the default accuracy; a tight reference run uses 1e-3). */
+	double						m_toleranceFactor = 1;
 
 	/*! Progress receiver, called with the run time after accepted steps (at most every 50 ms, and at the end);
 		not owned, may be null. */
@@ -119,6 +136,19 @@ private:
 	};
 
 	RoomBalanceModel						m_balance;
+	RoomJacobian							m_jacobian;
+	/*! Number of integrated air flows (states 0 .. m_airFlowStateCount - 1). */
+	unsigned int							m_airFlowStateCount = 0;
+	/*! The integrated air flows, followed by the air temperature, at the last output time and at the start
+		of the record. */
+	std::vector<double>						m_airFlowsAtLastOutput;
+	std::vector<double>						m_airFlowsAtRecordStart;
+	/*! Regime of the controls (RoomBalanceModel::m_regime) at the point of the last Jacobian, and whether a
+		new Jacobian was requested for the next step because the regime changed. */
+	unsigned int							m_jacobianRegime = 0;
+	bool									m_jacobianRefreshRequested = false;
+	/*! Absolute tolerance of the integrated air flows [J]. */
+	double									m_airFlowTolerance = 0;
 	std::vector<double>						m_y0;
 	std::vector<double>						m_y;
 	std::vector<double>						m_work;

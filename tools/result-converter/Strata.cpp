@@ -84,6 +84,19 @@ Strata::~Strata() {
 }
 
 
+void Strata::close() {
+	const char * const FUNC_ID = "[Strata::close]";
+	if (m_outputStream == nullptr)
+		return;
+	m_outputStream->close();
+	const bool good = !m_outputStream->fail();
+	delete m_outputStream;
+	m_outputStream = nullptr;
+	if (!good)
+		throw ZUL::Exception(ZUL::ArgString("Error writing file '%1'.").arg(m_filename.str()), FUNC_ID);
+}
+
+
 void Strata::clear() {
 	m_type = T_UNDEFINED;
 	m_headerProjectFile.clear();

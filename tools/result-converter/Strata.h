@@ -83,6 +83,10 @@ public:
 	*/
 	void appendData(double t, const double * values);
 
+	/*! Closes the file. Throws ZUL::Exception "Error writing file '%1'." when any write since writeHeader() failed
+		(a full disk): appendData() reports no short write, so the caller checks here before it uses the file. */
+	void close();
+
 	/*! Header text of a type; throws ZUL::Exception for an undefined type. */
 	static std::string type2string(int t);
 	/*! Header text of a space type ("UNKNOWN" for anything undefined). */

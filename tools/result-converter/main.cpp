@@ -17,6 +17,7 @@
 #include "ZUL_ArgParser.h"
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
+#include "ZUL_FileSetReplacement.h"
 #include "ZUL_MessageHandler.h"
 #include "ZUL_Path.h"
 
@@ -44,6 +45,34 @@ std::string resultDirectory(const std::string & projectFile) {
 	return project.parentPath().str() + "/" + stem + "/results";
 }
 
+/*! Refuses tables that cannot be the results of one run: an empty table or one without at least two rows (the
+	initial state and one output time), wall tables without a time column and three columns per construction, wall
+	tables of different constructions, or tables of different lengths (the files of two runs mixed). */
+void checkRunTables(const TableReader & states, const TableReader & wallStates, const TableReader & wallFluxes) {
+	const std::pair<const TableReader *, const char *> tables[] = { { &states, "states.tsv" },
+		{ &wallStates, "wall_states.tsv" }, { &wallFluxes, "wall_fluxes.tsv" } };
+	for (const auto & t : tables) {
+		if (t.first->m_nColumns == 0)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' is empty.").arg(t.second), FUNC_ID);
+		if (t.first->m_rows.size() < 2)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' holds %2 rows of values, but the tables of a run hold the "
+												"initial state and at least one output time.").arg(t.second)
+								 .arg(t.first->m_rows.size()), FUNC_ID);
+	}
+	for (const auto & t : { tables[1], tables[2] })
+		if (t.first->m_nColumns < 4 || (t.first->m_nColumns - 1) % 3 != 0)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' has %2 columns, but a time column and three per construction "
+												"are expected.").arg(t.second).arg(t.first->m_nColumns), FUNC_ID);
+	if (wallStates.m_nColumns != wallFluxes.m_nColumns)
+		throw ZUL::Exception(ZUL::ArgString("The tables 'wall_states.tsv' and 'wall_fluxes.tsv' hold %1 and %2 "
+											"constructions: they are not the results of one run.")
+							 .arg((wallStates.m_nColumns - 1)/3).arg((wallFluxes.m_nColumns - 1)/3), FUNC_ID);
+	if (states.m_rows.size() != wallStates.m_rows.size() || states.m_rows.size() != wallFluxes.m_rows.size())
+		throw ZUL::Exception(ZUL::ArgString("The tables 'states.tsv', 'wall_states.tsv' and 'wall_fluxes.tsv' hold %1, %2 "
+											"and %3 rows: they are not the results of one run.").arg(states.m_rows.size())
+							 .arg(wallStates.m_rows.size()).arg(wallFluxes.m_rows.size()), FUNC_ID);
+}
+
 /*! Refuses a table that lacks a column the converter takes values from. */
 void requireColumns(const TableReader & table, const std::string & name, unsigned int nColumns) {
 	if (table.m_nColumns < nColumns)
@@ -52,10 +81,8 @@ void requireColumns(const TableReader & table, const std::string & name, unsigne
 }
 
 /*! The header values the three surface files share. */
-void setCommonHeader(Strata & writer, const std::string & projectFile, const std::string & resultDir,
-					 const std::string & fileName)
-{
-	writer.m_filename = ZUL::Path(resultDir + "/" + fileName);
+void setCommonHeader(Strata & writer, const std::string & projectFile, const std::string & file) {
+	writer.m_filename = ZUL::Path(file);
 	writer.m_isBinary = false;
 	writer.m_headerProjectFile = projectFile;
 	writer.m_geoFile = ZUL::Path();
@@ -77,6 +104,57 @@ void setSurfaceTemperatureHeader(Strata & writer) {
 /*! Table times are days; the writer takes seconds and converts them back to its TIME_UNIT. */
 double secondsOf(double days) {
 	return days*3600*24;
+}
+
+/*! Writes the three surface files of the tables into resultDir. Throws ZUL::Exception, and then the files of an
+	earlier conversion are there as they were. */
+void writeSurfaceFiles(const std::string & projectFile, const std::string & resultDir, const TableReader & wallStates,
+					   const TableReader & wallFluxes)
+{
+	try {
+		// the three files replace those of an earlier conversion as a whole, or not at all: each is written to a
+		// temporary file beside its target first, and only when all three are complete do they take their names
+		ZUL::FileSetReplacement files;
+		// declared in this order so that they close in the reverse one: flux, outside, inside
+		Strata inside;
+		Strata outside;
+		Strata flux;
+
+		setCommonHeader(inside, projectFile, files.add(resultDir + "/SurfaceTemperatureInside.kqr"));
+		setSurfaceTemperatureHeader(inside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureInside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		setCommonHeader(outside, projectFile, files.add(resultDir + "/SurfaceTemperatureOutside.kqr"));
+		setSurfaceTemperatureHeader(outside);
+		ZUL::sendMessage("Writing 'SurfaceTemperatureOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+
+		inside.writeHeader();
+		outside.writeHeader();
+		for (const std::vector<double> & row : wallStates.m_rows) {
+			const double t = secondsOf(row[0]);
+			inside.appendData(t, &row[1]);
+			outside.appendData(t, &row[3]);
+		}
+
+		setCommonHeader(flux, projectFile, files.add(resultDir + "/HeatFluxDensityOutside.kqr"));
+		flux.m_type = Strata::T_FLUX;
+		flux.m_quantity = "Heat flux density (convection)";
+		flux.m_quantityKeyword = "HeatFlux";
+		flux.m_valueUnit = "W/m2";
+		ZUL::sendMessage("Writing 'HeatFluxDensityOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
+		flux.writeHeader();
+		for (const std::vector<double> & row : wallFluxes.m_rows)
+			flux.appendData(secondsOf(row[0]), &row[2]);
+
+		flux.close();
+		outside.close();
+		inside.close();
+		files.commit();
+	}
+	catch (ZUL::Exception & ex) {
+		// the writers name their temporary files: the user learns the folder of the targets
+		throw ZUL::Exception(ex, ZUL::ArgString("Error writing the surface result files into '%1'.").arg(resultDir),
+							 FUNC_ID);
+	}
 }
 
 } // namespace
@@ -118,36 +196,9 @@ int main(int argc, char * argv[]) {
 		requireColumns(wallStates, "wall_states.tsv", 4);
 		// columns: time, inside surface, outside convective, outside radiative flux
 		requireColumns(wallFluxes, "wall_fluxes.tsv", 3);
+		checkRunTables(states, wallStates, wallFluxes);
 
-		// declared in this order so that they close in the reverse one: flux, outside, inside
-		Strata inside;
-		Strata outside;
-		Strata flux;
-
-		setCommonHeader(inside, projectFile, resultDir, "SurfaceTemperatureInside.kqr");
-		setSurfaceTemperatureHeader(inside);
-		ZUL::sendMessage("Writing 'SurfaceTemperatureInside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-		setCommonHeader(outside, projectFile, resultDir, "SurfaceTemperatureOutside.kqr");
-		setSurfaceTemperatureHeader(outside);
-		ZUL::sendMessage("Writing 'SurfaceTemperatureOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-
-		inside.writeHeader();
-		outside.writeHeader();
-		for (const std::vector<double> & row : wallStates.m_rows) {
-			const double t = secondsOf(row[0]);
-			inside.appendData(t, &row[1]);
-			outside.appendData(t, &row[3]);
-		}
-
-		setCommonHeader(flux, projectFile, resultDir, "HeatFluxDensityOutside.kqr");
-		flux.m_type = Strata::T_FLUX;
-		flux.m_quantity = "Heat flux density (convection)";
-		flux.m_quantityKeyword = "HeatFlux";
-		flux.m_valueUnit = "W/m2";
-		ZUL::sendMessage("Writing 'HeatFluxDensityOutside.kqr'.\n", ZUL::Progress, FUNC_ID, 1);
-		flux.writeHeader();
-		for (const std::vector<double> & row : wallFluxes.m_rows)
-			flux.appendData(secondsOf(row[0]), &row[2]);
+		writeSurfaceFiles(projectFile, resultDir, wallStates, wallFluxes);
 	}
 	catch (ZUL::Exception & ex) {
 		ex.reportErrors();

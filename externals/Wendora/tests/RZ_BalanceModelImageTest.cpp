@@ -80,11 +80,12 @@ TEST(BalanceModelImage, RebuildsTheEnginesModelExactly) {
 		RoomBalanceModel rebuilt;
 		rebuilt.setup(BalanceModelImage::read(image));
 		EXPECT_EQ(BalanceModelImage::write(rebuilt.parameters()), image);
-		ASSERT_EQ(rebuilt.n(), engine.n());
+		ASSERT_EQ(rebuilt.n(), engine.balanceModel().n());
 
 		// the same derivatives and outputs, bit for bit, at states and times of a year (external inputs included)
 		RoomBalanceModel & original = const_cast<RoomBalanceModel &>(engine.balanceModel());
-		std::vector<double> y(engine.y0(), engine.y0() + engine.n()), a(y.size()), b(y.size());
+		const double * y0 = engine.y0() + engine.airFlowStateCount(); // the room's states
+		std::vector<double> y(y0, y0 + engine.balanceModel().n()), a(y.size()), b(y.size());
 		for (double t : { 0.0, 4.5e6, 1.7e7, 3.15e7 }) {
 			for (std::size_t i = 0; i < y.size(); ++i)
 				y[i] += 0.37*std::sin(t + i);

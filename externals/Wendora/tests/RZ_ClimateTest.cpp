@@ -238,6 +238,7 @@ TEST(ClimateTest, ValuesOutsidePhysicalBoundsAreRefusedOrLeftOut) {
 
 TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
 	// a value past the bounds, handed to the model around the check: the run stops with an error, not forever
+	// (at 28:30, where the smooth interpolation between the hourly values first reaches the value of hour 30)
 	RZ::Database db;
 	db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), QStringLiteral("/nonexistent-user-database"));
 	db.init();
@@ -255,7 +256,7 @@ TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
 		FAIL() << "the run ended normally";
 	}
 	catch (ZUL::Exception & ex) {
-		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 106200 s (02.01.00  5:30:00)"),
+		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 102600 s (02.01.00  4:30:00)"),
 				  std::string::npos) << ex.messageStack();
 	}
 }

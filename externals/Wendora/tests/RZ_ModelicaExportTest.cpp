@@ -73,7 +73,7 @@ TEST_F(ModelicaExportTest, PackageWithRecordsAndTables) {
 		EXPECT_TRUE(room.contains(QStringLiteral("data=%1()").arg(name)));
 		cells += n;
 	}
-	EXPECT_EQ(cells + 1, s_model->n()) << "air node and every cell of the model";
+	EXPECT_EQ(cells + 1, s_model->balanceModel().n()) << "air node and every cell of the model";
 	for (const char * file : { "ConstructionData.mo", "Wall.mo" })
 		EXPECT_FALSE(text(dir.filePath(QLatin1String(file))).isEmpty()) << file;
 

@@ -8,6 +8,7 @@
 #include "RZ_WindowModel.h"
 #include "RZ_ShadingGeometry.h"
 #include "RZ_Controls.h"
+#include "RZ_IdealController.h"
 #include "RZ_Psychrometrics.h"
 
 #include "ZUL_Exception.h"
@@ -190,14 +191,36 @@ TEST(ShadingGeometry, OverhangAndFinsAgainstAnalyticShadows) {
 	EXPECT_NEAR(fin.sunlitFraction(180, 90, 135, 0.0), 0.7, 0.01);
 }
 
-TEST(Controls, ProportionalBandAndRamps) {
-	EXPECT_DOUBLE_EQ(Controls::heatingPower(20.0, 20.0, 1000), 0);
-	EXPECT_NEAR(Controls::heatingPower(19.9, 20.0, 1000), 500, 1e-9);
-	EXPECT_DOUBLE_EQ(Controls::heatingPower(19.0, 20.0, 1000), 1000);
-	EXPECT_NEAR(Controls::coolingPower(26.05, 26.0, 2000), -500, 1e-9);
+TEST(Controls, Ramps) {
 	EXPECT_DOUBLE_EQ(Controls::ramp(-1), 0);
 	EXPECT_DOUBLE_EQ(Controls::ramp(0.25), 0.5);
 	EXPECT_DOUBLE_EQ(Controls::ramp(3), 1);
+}
+
+// Air of 100 kJ/K at 19 C, set point 20 C, losses 500 W: 100e3 * 1 K / 300 s + 500 W = 833.3 W while the
+// capacity covers it; the same demand with 1 MW or 2 kW installed.
+TEST(IdealController, HoldsTheSetPointIndependentOfTheCapacity) {
+	const double C = 100e3, tau = IdealController::TIME_CONSTANT;
+	const double demand = IdealController::demand(C, 19, 20, -500);
+	EXPECT_NEAR(demand, C/tau + 500, 1e-9);
+	IdealController::State state;
+	EXPECT_DOUBLE_EQ(IdealController::heating(demand, 2000, &state), demand);
+	EXPECT_EQ(state, IdealController::Active);
+	EXPECT_DOUBLE_EQ(IdealController::heating(demand, 1e6), demand);
+	EXPECT_DOUBLE_EQ(IdealController::heating(demand, 500, &state), 500);
+	EXPECT_EQ(state, IdealController::Saturated);
+	// with the heating active, the air moves towards the set point with tau: C dT/dt = Q_other + P
+	EXPECT_NEAR((-500 + demand)/C, (20.0 - 19.0)/tau, 1e-12);
+	// warm room: no heating; cooling removes what holds 26 C
+	EXPECT_DOUBLE_EQ(IdealController::heating(IdealController::demand(C, 23, 20, -500), 2000, &state), 0);
+	EXPECT_EQ(state, IdealController::Off);
+	const double coolingDemand = IdealController::demand(C, 26, 26, 1200);
+	EXPECT_DOUBLE_EQ(IdealController::cooling(coolingDemand, 5000, &state), -1200);
+	EXPECT_EQ(state, IdealController::Active);
+	EXPECT_DOUBLE_EQ(IdealController::cooling(coolingDemand, 1000, &state), -1000);
+	EXPECT_EQ(state, IdealController::Saturated);
+	EXPECT_DOUBLE_EQ(IdealController::cooling(IdealController::demand(C, 25, 26, 100), 5000, &state), 0);
+	EXPECT_EQ(state, IdealController::Off);
 }
 
 TEST(Psychrometrics, MagnusAndRoundTrip) {

@@ -276,7 +276,8 @@ TEST(RoomBalanceModel, MoistureBalanceSteadyStateAndDehumidification) {
 	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_SurfaceVapour], 0, 1e-9);
 	EXPECT_NEAR(m.m_relativeHumidity, Psychrometrics::relativeHumidity(20, y[1]), 1e-12);
 
-	// a strong moisture source with dehumidifying cooling: the humidity settles just above its set point
+	// a strong moisture source with dehumidifying cooling: the humidity settles at its set point, and the
+	// removed vapour balances the sources (the capacity does not decide the result once it covers them)
 	p.m_coolingMaxPower = 3000;
 	p.m_dehumidification = true;
 	fill(p.m_inputs.m_moistureLoad, 500e-3/3600); // 500 g/h
@@ -284,9 +285,15 @@ TEST(RoomBalanceModel, MoistureBalanceSteadyStateAndDehumidification) {
 	m.setup(p);
 	m.initialStates(y);
 	integrate(m, y, 2*86400, 30);
-	EXPECT_GT(m.m_relativeHumidity, 0.5);
-	EXPECT_LT(m.m_relativeHumidity, 0.52);
-	EXPECT_LT(m.m_flows[RoomBalanceModel::F_CoolingDehumidification], 0);
+	EXPECT_NEAR(m.m_relativeHumidity, 0.5, 1e-6);
+	const double removed = m.m_flows[RoomBalanceModel::F_CoolingDehumidification];
+	EXPECT_NEAR(removed, -(m.m_flows[RoomBalanceModel::F_OccupancyMoisture] + 500e-3/3600
+						   + m.m_flows[RoomBalanceModel::F_NaturalVentilationMoisture]), 1e-10);
+	p.m_coolingMaxPower = 1e6;
+	m.setup(p);
+	m.initialStates(y);
+	integrate(m, y, 2*86400, 30);
+	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_CoolingDehumidification], removed, 1e-3*std::fabs(removed));
 	EXPECT_NEAR(m.m_flows[RoomBalanceModel::F_DehumidificationEnergy],
 				m.m_flows[RoomBalanceModel::F_CoolingDehumidification]*Psychrometrics::LATENT_HEAT, 1e-9);
 }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "MERIDO_JacobianInterface.h"
 #include "MERIDO_SolverControlFramework.h"
 
 #include "RZ_Climate.h"
@@ -372,6 +373,167 @@ TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	// result files of the run
 	QTemporaryDir dir;
 	om.writeOutputFiles(dir.path());
+}
+
+
+namespace {
+
+// Sum of the hourly mean heat flows into the room air at time point i [W] and the largest of them.
+void airFlows(const WendoraModelInterface & model, size_t i, double & sum, double & largest) {
+	const OutputManager & om = model.m_outputManager;
+	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+	auto F = [&](int k) { return om.m_roomFlows[k][i]; };
+	const double flows[] = { F(OutputManager::NaturalVentilation), F(OutputManager::Heating), F(OutputManager::Cooling),
+		F(OutputManager::MechanicalVentilation), F(OutputManager::ConstructionConvection), F(OutputManager::ExternalHeatSource),
+		F(OutputManager::WindowConduction), p.m_convectiveFractionSolar*F(OutputManager::WindowSolar),
+		p.m_convectiveFractionInternal*(F(OutputManager::Equipment) + F(OutputManager::Occupancy)) };
+	sum = largest = 0;
+	for (double f : flows) {
+		sum += f;
+		largest = std::max(largest, std::fabs(f));
+	}
+}
+
+// The example room heated and cooled all year (20 / 24 C) with the given capacities.
+Room conditionedRoom(const Room & example, double heatingPower, double coolingPower) {
+	Room room = example;
+	room.m_heatingModel.m_type = HeatingModel::HT_Thermostat;
+	room.m_heatingModel.m_maxPower = heatingPower;
+	room.m_heatingModel.m_setPointSchedule = Schedule(20);
+	room.m_coolingModel.m_type = CoolingModel::CT_SimpleAC;
+	room.m_coolingModel.m_maxPower = coolingPower;
+	room.m_coolingModel.m_setPointSchedule = Schedule(24);
+	return room;
+}
+
+} // namespace
+
+
+// Ideal heating and cooling hold the set points: once the capacity covers the demand, 5 kW and 1 MW give the
+// same annual energies (a steep proportional band let Newton pass across its saturation corner with the air
+// several kelvin off, so that the results grew with the capacity), and the air stays at its set points.
+TEST_F(ExampleProject, IdealControlsDoNotDependOnTheCapacity) {
+	WendoraModelInterface small, large;
+	initModel(small, conditionedRoom(*s_room, 5000, 5000));
+	initModel(large, conditionedRoom(*s_room, 1e6, 1e6));
+	run(small);
+	run(large);
+	const OutputManager & a = small.m_outputManager, & b = large.m_outputManager;
+	for (int k : {OutputManager::Heating, OutputManager::Cooling}) {
+		const double Ea = a.m_roomEnergies[k].back(), Eb = b.m_roomEnergies[k].back();
+		EXPECT_GT(std::fabs(Ea), 50*3.6e6) << k; // a real demand (kWh)
+		EXPECT_LT(std::fabs(Ea - Eb), 5e-3*std::fabs(Ea)) << "kind " << k << ": " << Ea/3.6e6 << " vs " << Eb/3.6e6 << " kWh";
+	}
+	double peak = 0;
+	for (size_t i = 1; i < a.m_timePoints.size(); ++i) {
+		peak = std::max(peak, std::max(a.m_roomFlows[OutputManager::Heating][i], -a.m_roomFlows[OutputManager::Cooling][i]));
+		for (const OutputManager * om : {&a, &b}) {
+			ASSERT_GT(om->m_roomAirTemperature[i], 20 - 0.05) << "hour " << i;
+			ASSERT_LT(om->m_roomAirTemperature[i], 24 + 0.05) << "hour " << i;
+		}
+	}
+	EXPECT_LT(peak, 5000); // 5 kW suffice
+	EXPECT_LT(large.rhsEvaluations(), 1.2*small.rhsEvaluations());
+}
+
+
+// Every hour the heat stored in the room air equals the sum of the hour's flows into it, with any capacity:
+// with a capacity that saturates often, with one that suffices and with a huge one.
+TEST_F(ExampleProject, HourlyFlowsMatchTheStoredHeat) {
+	for (double power : {300.0, 5000.0, 1e6}) {
+		WendoraModelInterface model;
+		initModel(model, conditionedRoom(*s_room, power, power));
+		run(model);
+		const OutputManager & om = model.m_outputManager;
+		const double C = model.balanceModel().parameters().m_airHeatCapacity;
+		double worst = 0;
+		size_t worstHour = 0;
+		for (size_t i = 1; i < om.m_timePoints.size(); ++i) {
+			double sum, largest;
+			airFlows(model, i, sum, largest);
+			const double stored = C*(om.m_roomAirTemperature[i] - om.m_roomAirTemperature[i - 1])/3600;
+			const double error = std::fabs(stored - sum)/std::max(largest, 1.0);
+			if (error > worst) {
+				worst = error;
+				worstHour = i;
+			}
+		}
+		EXPECT_LT(worst, 1e-3) << "capacity " << power << " W, hour " << worstHour;
+		std::cout << "capacity " << power << " W: worst hour " << worstHour << ", " << worst << " of the largest flow" << std::endl;
+	}
+}
+
+
+// The model's Jacobian covers every coupling of the equations (but those of the far sides of inside
+// constructions with the air node, which it leaves out), agrees with difference quotients of the whole model, and
+// the rows of the integrated air flows add up to the air node's row times its heat capacity.
+TEST_F(ExampleProject, JacobianMatchesTheEquations) {
+	Room room = conditionedRoom(*s_room, 3000, 3000);
+	room.m_enableMoistureBalance = true;
+	room.m_coolingModel.m_rhSetPointSchedule = Schedule(40);
+	WendoraModelInterface model;
+	initModel(model, room);
+	const unsigned int n = model.n(), K = model.airFlowStateCount();
+	ASSERT_GT(K, 0u);
+	MERIDO::JacobianInterface * jac = model.jacobianInterface();
+	std::vector<unsigned int> rows(jac->elementCount()), cols(jac->elementCount());
+	jac->elementPositions(rows.data(), cols.data());
+	std::vector<std::vector<bool> > inPattern(n, std::vector<bool>(n, false));
+	for (unsigned int k = 0; k < rows.size(); ++k)
+		inPattern[rows[k]][cols[k]] = true;
+	const RoomBalanceModel & b = model.balanceModel();
+	std::vector<bool> farSide(n, false);
+	for (unsigned int c = 0; c < b.parameters().m_components.size(); ++c)
+		if (b.parameters().m_components[c].m_boundary == RoomBalanceModel::BK_Inside)
+			farSide[K + b.cellIndex(c, 0)] = true;
+	auto f = [&](double t, const std::vector<double> & y, std::vector<double> & ydot) {
+		model.setTime(t);
+		model.setY(y.data());
+		ASSERT_EQ(model.ydot(ydot.data()), MERIDO::ModelInterface::CalculationSuccess);
+	};
+	// states around the set points: heating, cooling, dehumidification and the free room in turn
+	for (double Ta : {19.0, 22.0, 26.5}) {
+		std::vector<double> y(model.y0(), model.y0() + n), f0(n), f1(n), f2(n), values(rows.size());
+		for (unsigned int i = K; i < n; ++i)
+			y[i] = Ta - 1.5 + 3.0*((i*7919) % 101)/100.0;
+		y[K] = Ta;
+		y[K + 1] = 0.012;
+		const double t = 200*86400.0 + 13*3600 + 600;
+		f(t, y, f0);
+		ASSERT_EQ(jac->elements(t, y.data(), f0.data(), values.data()), 0);
+		std::vector<std::vector<double> > J(n, std::vector<double>(n, 0.0));
+		for (unsigned int k = 0; k < rows.size(); ++k)
+			J[rows[k]][cols[k]] = values[k];
+		for (unsigned int j = K; j < n; ++j) {
+			const double e = 1e-5*(1 + std::fabs(y[j]));
+			std::vector<double> yp = y, ym = y;
+			yp[j] += e;
+			ym[j] -= e;
+			f(t, yp, f1);
+			f(t, ym, f2);
+			for (unsigned int i = 0; i < n; ++i) {
+				const double dq = (f1[i] - f2[i])/(2*e);
+				const double scale = 1e-6*(1 + std::fabs(dq)) + 1e-9*std::fabs(f0[i]);
+				if (inPattern[i][j])
+					ASSERT_NEAR(J[i][j], dq, 1e-3*std::fabs(dq) + scale) << "Ta " << Ta << ": element " << i << ", " << j;
+				else if (!(farSide[j] && i <= K) && !(farSide[i] && j == K))
+					ASSERT_NEAR(dq, 0, scale) << "Ta " << Ta << ": coupling " << i << ", " << j << " missing in the pattern";
+			}
+		}
+		// the integrated flows: the sum of their rows is C_a times the air node's row
+		// (equipment, occupancy and solar enter with their convective fractions, but do not depend on the states),
+		// to the rounding of the difference quotients
+		const RoomBalanceModel::Parameters & p = b.parameters();
+		double rowMax = 0;
+		for (unsigned int j = K; j < n; ++j)
+			rowMax = std::max(rowMax, std::fabs(p.m_airHeatCapacity*J[K][j]));
+		for (unsigned int j = K; j < n; ++j) {
+			double sum = 0;
+			for (unsigned int k = 0; k < K; ++k)
+				sum += J[k][j];
+			EXPECT_NEAR(sum, p.m_airHeatCapacity*J[K][j], 1e-8*rowMax) << j;
+		}
+	}
 }
 
 

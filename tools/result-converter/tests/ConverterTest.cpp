@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "ZUL_FileSizeLimit.h"
+
 namespace {
 
 struct RunResult {
@@ -168,15 +170,83 @@ TEST_F(ConverterTest, BrokenWallTableFails) {
 }
 
 
-TEST_F(ConverterTest, FailedFluxFileLeavesTemperatureFilesComplete) {
-	// a directory in the place of the heat flux file cannot be opened for writing
+TEST_F(ConverterTest, TablesThatAreNoRunAreRefused) {
+	const std::string states = "Time [d]\ta\n0\t20\n1\t21\n";
+	const std::string walls = "Time [d]\ta\tb\tc\n0\t1\t2\t3\n1\t1\t2\t3\n";
+	struct Case { const char * m_what; std::string m_states, m_wallStates, m_wallFluxes; const char * m_error; };
+	const Case cases[] = {
+		{ "empty", "", walls, walls, "Table 'states.tsv' is empty." },
+		{ "captions only", states, "Time [d]\ta\tb\tc\n", walls,
+		  "Table 'wall_states.tsv' holds 0 rows of values, but the tables of a run hold the initial state and at least "
+		  "one output time." },
+		{ "one row", states, walls, "Time [d]\ta\tb\tc\n0\t1\t2\t3\n", "Table 'wall_fluxes.tsv' holds 1 rows of values" },
+		{ "five columns", states, "Time [d]\ta\tb\tc\td\n0\t1\t2\t3\t4\n1\t1\t2\t3\t4\n", walls,
+		  "Table 'wall_states.tsv' has 5 columns, but a time column and three per construction are expected." },
+		{ "other constructions", states, walls,
+		  "Time [d]\ta\tb\tc\td\te\tf\n0\t1\t2\t3\t4\t5\t6\n1\t1\t2\t3\t4\t5\t6\n",
+		  "The tables 'wall_states.tsv' and 'wall_fluxes.tsv' hold 1 and 2 constructions: they are not the results of one run." },
+		{ "other lengths", states + "2\t22\n", walls, walls,
+		  "The tables 'states.tsv', 'wall_states.tsv' and 'wall_fluxes.tsv' hold 3, 2 and 2 rows: they are not the "
+		  "results of one run." },
+		{ "one run", states, walls, walls, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		for (const auto & t : { std::make_pair("states.tsv", c.m_states), std::make_pair("wall_states.tsv", c.m_wallStates),
+								std::make_pair("wall_fluxes.tsv", c.m_wallFluxes) }) {
+			std::ofstream out((m_results + "/" + t.first).toStdString(), std::ios_base::binary);
+			out << t.second;
+		}
+		RunResult r = runConverter({ m_project });
+		if (c.m_error == nullptr) {
+			EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+			continue;
+		}
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find(c.m_error), std::string::npos) << r.out << r.err;
+		EXPECT_EQ(QDir(m_results).entryList({ "*.kqr" }), QStringList());
+	}
+}
+
+
+TEST_F(ConverterTest, FailedWritingKeepsThePreviousSetWhole) {
+	// the three files of a conversion are replaced as a set: never new temperatures beside an old or cut-off flux
+	const char * const FILES[] = { "SurfaceTemperatureInside.kqr", "SurfaceTemperatureOutside.kqr",
+								   "HeatFluxDensityOutside.kqr" };
+	ASSERT_EQ(runConverter({ m_project }).exitCode, 0);
+	std::vector<std::vector<std::string> > before;
+	for (const char * f : FILES)
+		before.push_back(lines(m_results + "/" + f));
+	ASSERT_EQ(before[0].size(), 19u);
+	// the tables of a new run: other values
+	for (const char * name : { "wall_states.tsv", "wall_fluxes.tsv" }) {
+		std::vector<std::string> table = lines(m_results + "/" + name);
+		std::ofstream out((m_results + "/" + name).toStdString());
+		for (std::string & line : table)
+			out << line.replace(line.find('\t') + 1, 1, "9") << '\n';
+	}
+
+	// a full disk: nothing fits
+	{
+		ZULTest::FileSizeLimit limit(300);
+		RunResult r = runConverter({ m_project });
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find("Error writing the surface result files into '" + m_results.toStdString() + "'."), std::string::npos) << r.out << r.err;
+	}
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(lines(m_results + "/" + FILES[i]), before[i]) << FILES[i];
+
+	// a directory in the place of the heat flux file: the temperature files are not replaced either
+	ASSERT_TRUE(QFile::remove(m_results + "/HeatFluxDensityOutside.kqr"));
 	ASSERT_TRUE(QDir().mkpath(m_results + "/HeatFluxDensityOutside.kqr"));
 	RunResult r = runConverter({ m_project });
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_NE((r.out + r.err).find("Couldn't open output file '" + m_results.toStdString()
-									+ "/HeatFluxDensityOutside.kqr'."), std::string::npos) << r.out << r.err;
-	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureInside.kqr").size(), 19u);
-	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureOutside.kqr").size(), 19u);
+	EXPECT_NE((r.out + r.err).find("Cannot write file '" + m_results.toStdString()
+									+ "/HeatFluxDensityOutside.kqr' (Is a directory)."), std::string::npos) << r.out << r.err;
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureInside.kqr"), before[0]);
+	EXPECT_EQ(lines(m_results + "/SurfaceTemperatureOutside.kqr"), before[1]);
+	// no temporary file is left behind
+	EXPECT_EQ(QDir(m_results).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 

@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include "ZUL_FileSizeLimit.h"
 
 namespace {
 
@@ -72,28 +75,28 @@ QStringList errorLines(const QString & logFile) {
 	for the banded one.
 */
 struct JacobianFigures {
-	int	m_evaluationsPerJacobian = 0;
-	int	m_states = 0;
-	int	m_bandHalfWidth = 0;
+	QString	m_matrix;		///< "band" or "dense"
+	int		m_unknowns = 0;
+	int		m_upper = 0;	///< band half-widths
+	int		m_lower = 0;
+	bool	m_modelJacobian = false;
 };
 
 JacobianFigures jacobianFigures(const QString & summaryFile) {
-	double rhsEvals = 0;
-	double jacEvals = 0;
 	JacobianFigures fig;
+	const QRegularExpression re(QStringLiteral("(band|dense) linear solver \\((\\d+) unknowns(, half-widths (\\d+)/(\\d+))?\\)"));
 	for (const QString & line : fileLines(summaryFile)) {
-		if (line.startsWith("LESRHSEvals="))
-			rhsEvals = line.section('=', 1).toDouble();
-		else if (line.startsWith("LESJacEvals="))
-			jacEvals = line.section('=', 1).toDouble();
-		else if (line.startsWith("Room model: ")) {
-			// "Room model: 78 states, Jacobian band half-width 6, ..."
-			fig.m_states = line.section(' ', 2, 2).toInt();
-			fig.m_bandHalfWidth = line.section(',', 1, 1).section(' ', -1).toInt();
+		// "Room model: 78 states and 10 integrated air flows, band linear solver (88 unknowns, half-widths 16/6)
+		// with the model's Jacobian, ..."
+		const QRegularExpressionMatch m = re.match(line);
+		if (line.startsWith("Room model: ") && m.hasMatch()) {
+			fig.m_matrix = m.captured(1);
+			fig.m_unknowns = m.captured(2).toInt();
+			fig.m_upper = m.captured(4).toInt();
+			fig.m_lower = m.captured(5).toInt();
+			fig.m_modelJacobian = line.contains("with the model's Jacobian");
 		}
 	}
-	if (jacEvals > 0)
-		fig.m_evaluationsPerJacobian = qRound(rhsEvals/jacEvals);
 	return fig;
 }
 
@@ -202,19 +205,21 @@ TEST_F(SolverProgram, OutputRootRules) {
 	EXPECT_TRUE(QFileInfo::exists(m_dir + "/work/out/log/screenlog.txt"));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/p")) << "default output root must not be used";
 
-	// output roots that cannot hold a log: the parent is missing (only one level is created), or a file
-	// is in the way
+	// an output root whose parents do not exist yet: the whole path is created
+	SolverRun deep = run({ project, "--output-dir=" + m_dir + "/nonexistent/deeper" });
+	EXPECT_EQ(deep.m_exitCode, 1);
+	EXPECT_TRUE(QFileInfo::exists(m_dir + "/nonexistent/deeper/log/screenlog.txt"));
+
+	// a file in the way of the output root: no log, and the project is not read
 	QFile blocking(m_dir + "/afile");
 	ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
 	blocking.close();
-	const QString roots[] = { m_dir + "/nonexistent/deeper", m_dir + "/afile" };
-	for (const QString & root : roots) {
-		SolverRun bad = run({ project, "--output-dir=" + root });
-		EXPECT_EQ(bad.m_exitCode, 1) << root.toStdString();
-		EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
-		EXPECT_FALSE(bad.m_stdout.contains("Error initializing model.")) << "the project must not be read";
-	}
-	EXPECT_FALSE(QFileInfo::exists(m_dir + "/nonexistent"));
+	const QString root = m_dir + "/afile";
+	SolverRun bad = run({ project, "--output-dir=" + root });
+	EXPECT_EQ(bad.m_exitCode, 1);
+	EXPECT_TRUE(bad.m_stdout.contains("Cannot create the output directory '" + root + "/log'.")) << bad.m_stdout.toStdString();
+	EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
+	EXPECT_FALSE(bad.m_stdout.contains("Error initializing model.")) << "the project must not be read";
 	EXPECT_TRUE(QFileInfo(m_dir + "/afile").isFile());
 }
 
@@ -223,10 +228,10 @@ TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
 	QString project = copyProject(BROKEN_PROJECT, "v.rmxml");
 	QString logFile = m_dir + "/v/log/screenlog.txt";
 
-	// not an integer: ignored, the console keeps showing the start line
-	SolverRun ignored = run({ project, "--verbosity-level=abc" });
-	EXPECT_EQ(ignored.m_exitCode, 1);
-	EXPECT_TRUE(ignored.m_stdout.contains("Wendora ")) << ignored.m_stdout.toStdString();
+	// the default level shows the start line
+	SolverRun normal = run({ project });
+	EXPECT_EQ(normal.m_exitCode, 1);
+	EXPECT_TRUE(normal.m_stdout.contains("Wendora ")) << normal.m_stdout.toStdString();
 
 	// level 0: the start line (verbosity 1) leaves the console but still reaches the log; errors show always
 	SolverRun quiet = run({ project, "--verbosity-level=0" });
@@ -234,6 +239,33 @@ TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
 	EXPECT_FALSE(quiet.m_stdout.contains("Wendora ")) << quiet.m_stdout.toStdString();
 	EXPECT_TRUE(quiet.m_stdout.contains("Error initializing model."));
 	EXPECT_TRUE(readFile(logFile).contains("Wendora "));
+}
+
+
+TEST_F(SolverProgram, UnknownOptionsAndBadValuesAreRefused) {
+	QString project = copyProject(EXAMPLE_PROJECT, "c.rmxml");
+	struct Case {
+		QStringList	m_arguments;
+		QString		m_message;
+	};
+	const Case cases[] = {
+		{ { "--output-dri=" + m_dir + "/x" }, "Unknown option '--output-dri=" + m_dir + "/x'." },
+		{ { "-q" }, "Unknown option '-q'." },
+		{ { "--verbosity-level=7" }, "Invalid value '7' of the option '--verbosity-level' (0, 1 or 2)." },
+		{ { "--verbosity-level=abc" }, "Invalid value 'abc' of the option '--verbosity-level' (0, 1 or 2)." },
+		{ { "--disable-output=maybe" }, "Invalid value 'maybe' of the flag '--disable-output' (true or false)." },
+	};
+	for (const Case & c : cases) {
+		SolverRun res = run(QStringList{ project } + c.m_arguments);
+		EXPECT_EQ(res.m_exitCode, 1) << c.m_message.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains(c.m_message)) << res.m_stdout.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains("Invalid command line.")) << res.m_stdout.toStdString();
+		// refused before anything is written
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/c")) << c.m_message.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/x"));
+	}
+	// the help page still comes first
+	EXPECT_EQ(run({ "--help", "--output-dri=x" }).m_exitCode, 0);
 }
 
 
@@ -293,10 +325,13 @@ TEST_F(SolverProgram, SimulatesExampleProject) {
 	QString log = readFile(root + "/log/screenlog.txt");
 	EXPECT_TRUE(log.contains("Writing results to: " + root + "/results")) << log.toStdString();
 	EXPECT_TRUE(errorLines(root + "/log/screenlog.txt").isEmpty()) << log.toStdString();
-	// the default banded solver needs one evaluation per group of columns of the band's width
+	// the default solver is the band solver, on the room model's own Jacobian
 	JacobianFigures fig = jacobianFigures(root + "/log/summary.txt");
-	EXPECT_GT(fig.m_bandHalfWidth, 0);
-	EXPECT_EQ(fig.m_evaluationsPerJacobian, 2*fig.m_bandHalfWidth + 1);
+	EXPECT_EQ(fig.m_matrix, "band");
+	EXPECT_GT(fig.m_upper, 0);
+	EXPECT_GT(fig.m_lower, 0);
+	EXPECT_LT(fig.m_upper + fig.m_lower + 1, fig.m_unknowns);
+	EXPECT_TRUE(fig.m_modelJacobian);
 
 	const char * resultFiles[] = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" };
 	for (const char * f : resultFiles) {
@@ -317,10 +352,10 @@ TEST_F(SolverProgram, DisabledOutputStillWritesKVX) {
 	SolverRun res = run({ project, "--disable-output", "--KVX-output-file=\"" + kvx + "\"", "--les-solver=Dense",
 						  "--precond=ILU" });
 	ASSERT_EQ(res.m_exitCode, 0) << res.m_stdout.toStdString();
-	// the dense solver builds its Jacobian column by column: one evaluation per state
+	// the choice really switches the linear solver: a dense matrix of all states
 	JacobianFigures fig = jacobianFigures(m_dir + "/k/log/summary.txt");
-	EXPECT_GT(fig.m_states, 2*fig.m_bandHalfWidth + 1);
-	EXPECT_EQ(fig.m_evaluationsPerJacobian, fig.m_states);
+	EXPECT_EQ(fig.m_matrix, "dense");
+	EXPECT_GE(fig.m_unknowns, 78);
 	EXPECT_TRUE(QFileInfo(kvx).isFile());
 	EXPECT_TRUE(QFileInfo(m_dir + "/k/results").isDir());
 	EXPECT_TRUE(QDir(m_dir + "/k/results").entryList(QDir::Files).isEmpty());
@@ -390,4 +425,49 @@ TEST_F(SolverProgram, ImpossibleInputsEndTheRunWithoutResults) {
 		EXPECT_FALSE(QFileInfo::exists(m_dir + "/" + c.m_name + "/results")) << c.m_name;
 		EXPECT_FALSE(QFileInfo::exists(kvx)) << c.m_name;
 	}
+}
+
+
+TEST_F(SolverProgram, FullDiskKeepsThePreviousResultsWhole) {
+	QString project = copyProject(EXAMPLE_PROJECT, "full.rmxml");
+	const QString results = m_dir + "/full/results";
+	const QString kvx = m_dir + "/full.kvx";
+	ASSERT_EQ(run({ project, "--KVX-output-file=" + kvx }).m_exitCode, 0);
+	const QStringList files = { "states.tsv", "wall_states.tsv", "wall_fluxes.tsv", "summary.txt" };
+	QStringList before;
+	for (const QString & f : files)
+		before << readFile(results + "/" + f);
+	const QString kvxBefore = readFile(kvx);
+	ASSERT_FALSE(kvxBefore.isEmpty());
+
+	// another project, whose results would differ
+	QFile f(project);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	QByteArray changed = f.readAll().replace("<InitialTemperature>20</InitialTemperature>", "<InitialTemperature>24</InitialTemperature>");
+	f.close();
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	f.write(changed);
+	f.close();
+
+	// the disk fills while the tables are written: states.tsv fits, wall_states.tsv does not
+	{
+		ZULTest::FileSizeLimit limit(1500000);
+		SolverRun res = run({ project, "--KVX-output-file=" + kvx });
+		EXPECT_EQ(res.m_exitCode, 1);
+		EXPECT_TRUE(res.m_stdout.contains("(File too large).")) << res.m_stdout.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains("Error writing result files into '" + results + "'.")) << res.m_stdout.toStdString();
+	}
+	for (int i = 0; i < files.size(); ++i)
+		EXPECT_TRUE(readFile(results + "/" + files[i]) == before[i]) << files[i].toStdString() << " was replaced";
+	EXPECT_EQ(QDir(results).entryList(QDir::Files | QDir::Hidden).size(), files.size()) << "temporary files left";
+	EXPECT_EQ(readFile(kvx), kvxBefore);
+
+	// a disk without any room: the aggregated output file keeps its previous content
+	{
+		ZULTest::FileSizeLimit limit(0);
+		SolverRun res = run({ project, "--disable-output", "--KVX-output-file=" + kvx });
+		EXPECT_EQ(res.m_exitCode, 1);
+		EXPECT_TRUE(res.m_stdout.contains("Error writing output file '" + kvx + "'.")) << res.m_stdout.toStdString();
+	}
+	EXPECT_EQ(readFile(kvx), kvxBefore);
 }
