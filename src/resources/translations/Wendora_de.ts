@@ -1771,6 +1771,80 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>Ornex::Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::ReportPreview</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Berichtsfehler</translation>
+    </message>
+    <message>
+        <source>The report cannot be shown: %1</source>
+        <translation>Der Bericht kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &apos;%1&apos;.</source>
+        <translation>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Cannot print the report on &apos;%1&apos;.</source>
+        <translation>Der Bericht kann auf &apos;%1&apos; nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Ornex::RichTextEditWidget</name>
     <message>
         <source>Bold</source>
