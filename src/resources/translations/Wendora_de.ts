@@ -112,6 +112,17 @@
     </message>
 </context>
 <context>
+    <name>BarPlot</name>
+    <message>
+        <source>Energy gains/losses [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Energiegewinne/-verluste [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+    <message>
+        <source>Energy gains/losses [kWh]</source>
+        <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionDBModel</name>
     <message>
         <source>Id</source>
@@ -653,6 +664,108 @@
     </message>
 </context>
 <context>
+    <name>EN15251Plot</name>
+    <message>
+        <source>Operative temperature and comfort classification during occupancy (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung während der Nutzungszeit (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Running mean ambient temperature [C]</source>
+        <translation>Gleitender Mittelwert der Außentemperatur [C]</translation>
+    </message>
+    <message>
+        <source>Operative temperature [C]</source>
+        <translation>Operative Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Category not computed, yet.</source>
+        <translation>Kategorie noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Category I</source>
+        <translation>Kategorie I</translation>
+    </message>
+    <message>
+        <source>Category II</source>
+        <translation>Kategorie II</translation>
+    </message>
+    <message>
+        <source>Category III</source>
+        <translation>Kategorie III</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>%L2% failed Category %1</source>
+        <translation>%L2% verfehlen Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied</source>
+        <translation>Klasse %1 erfüllt</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied</source>
+        <translation>Keine Komfortklasse erfüllt</translation>
+    </message>
+    <message>
+        <source>Operative temperature and comfort classification (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied
+(with %L2% of occupancy time)</source>
+        <translation>Klasse %1 erfüllt
+(bei %L2% Nutzungszeit)</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied
+(with %L1% of occupancy time)</source>
+        <translation>Keine Komfortklasse erfüllt
+(bei %L1% Nutzungszeit)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyRequirementAnnualPlot</name>
+    <message>
+        <source>Heating load</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Cooling load</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+    <message>
+        <source>Supply air cooling</source>
+        <translation>Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Consumption</source>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh/m2]</source>
+        <translation>Nutzenergiebedarf [kWh/m2]</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh]</source>
+        <translation>Nutzenergiebedarf [kWh]</translation>
+    </message>
+</context>
+<context>
     <name>EquipmentLoadModelInputWidget</name>
     <message>
         <source>Form</source>
@@ -669,6 +782,17 @@
     <message>
         <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
         <translation>Die Gerätelast muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+    </message>
+</context>
+<context>
+    <name>GainLossAxisScaleDraw</name>
+    <message>
+        <source>Gains</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verluste</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1596,144 @@
     <message>
         <source>Moisture load must be a positive value.</source>
         <translation>Die Feuchtelast muss ein positiver Wert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MoistureLoadsHourlyPlot</name>
+    <message>
+        <source>Moisture loads &lt;small&gt;(hourly samples, sources to room are positive, losses to ambient are negative)&lt;/small&gt;</source>
+        <translation>Feuchtelasten &lt;small&gt;(Stundenwerte, Quellen im Raum positiv, Verluste an die Umgebung negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/h]</source>
+        <translation>Feuchtelast [g/h]</translation>
+    </message>
+    <message>
+        <source>[g/h]</source>
+        <translation>[g/h]</translation>
+    </message>
+    <message>
+        <source>Total vapor flux - surface</source>
+        <translation>Gesamter Dampfstrom - Oberflächen</translation>
+    </message>
+    <message>
+        <source>Moisture loads - mechanical ventilation</source>
+        <translation>Feuchtelasten - mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - natural ventilation</source>
+        <translation>Feuchtelasten - natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - inner loads (occupancy)</source>
+        <translation>Feuchtelasten - innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Dehumidification load due to cooling</source>
+        <translation>Entfeuchtung durch Kühlung</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/m2h]</source>
+        <translation>Feuchtelast [g/m2h]</translation>
+    </message>
+    <message>
+        <source>[g/m2h]</source>
+        <translation>[g/m2h]</translation>
+    </message>
+</context>
+<context>
+    <name>MonthAxisScaleDraw</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +2712,183 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Missing temperature climate data.</source>
         <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsAnnualPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (moisture loads)</source>
+        <translation>Enthalpie (Feuchtelasten)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (dehumidication)</source>
+        <translation>Enthalpie (Entfeuchtung)</translation>
+    </message>
+    <message>
+        <source>Annual Energy Balance</source>
+        <translation>Jährliche Energiebilanz</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsHourlyPlot</name>
+    <message>
+        <source>Thermal Loads &lt;small&gt;(hourly samples, gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Wärmelasten &lt;small&gt;(Stundenwerte, Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Heat flow [W]</source>
+        <translation>Wärmestrom [W]</translation>
+    </message>
+    <message>
+        <source>[W]</source>
+        <translation>[W]</translation>
+    </message>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Heat flow [W/m2]</source>
+        <translation>Wärmestrom [W/m2]</translation>
+    </message>
+    <message>
+        <source>[W/m2]</source>
+        <translation>[W/m2]</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsMonthlyPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
 </context>
 <context>
