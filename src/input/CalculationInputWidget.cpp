@@ -1,0 +1,95 @@
+#include "CalculationInputWidget.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "Ornex_Directories.h"
+#include "Ornex_LanguageHandler.h"
+#include "Ornex_MessageDialog.h"
+
+#include "RZ_Climate.h"
+#include "RZ_Room.h"
+
+CalculationInputWidget::CalculationInputWidget(QWidget* parent, RZ::Database* db, RZ::Climate* climate, RZ::Room* room) :
+	QWidget(parent),
+	m_db(db),
+	m_climate(climate),
+	m_room(room),
+	m_summary(new QTextBrowser(this))
+{
+	QVBoxLayout* layout = new QVBoxLayout(this);
+	layout->setContentsMargins(0, 0, 0, 0);
+	layout->addWidget(m_summary);
+	m_climate->parseClimateDataDir(Ornex::Directories::databasesDir() + "/DB_climate",
+								   Ornex::Directories::userDataDir() + "/DB_climate");
+}
+
+
+CalculationInputWidget::~CalculationInputWidget() {
+}
+
+
+void CalculationInputWidget::updateUI() {
+	RZ::DIN4108_2Assessment& din = m_room->m_din4108_2Assessment;
+	const int mode = din.m_calculationMode;
+	din.m_active = mode != RZ::DIN4108_2Assessment::CM_UserDefined;
+	const bool loaded = loadClimate();
+	showSummary();
+	emit calculationMode4108Standard(din.m_active);
+	if (loaded)
+		emit loadsChanged();
+}
+
+
+void CalculationInputWidget::initialResize() {
+}
+
+
+bool CalculationInputWidget::loadClimate() {
+	const QString path = m_room->m_climateDataFilePath;
+	if (!m_climate->climateDataFilePaths().contains(path)) {
+		Ornex::MessageDialog::critical(this, tr("Missing climate data"),
+			tr("The climate data for location/file '%1' cannot be found.").arg(path));
+		return false;
+	}
+	if (!m_climate->loadClimateData(path)) {
+		Ornex::MessageDialog::critical(this, tr("Error loading climatic data"),
+			tr("Could not load climatic data in directory '%1', see error log '%2' for details!")
+			.arg(path, Ornex::Directories::globalLogFile()));
+		return false;
+	}
+	RZ::DIN4108_2Assessment& din = m_room->m_din4108_2Assessment;
+	const QString city = QString::fromStdString(m_climate->m_location.m_city);
+	if (din.m_calculationMode == RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment) {
+		if (city == QLatin1String("Region B"))
+			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_B;
+		else if (city == QLatin1String("Region C"))
+			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_C;
+		else
+			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_A;
+	}
+	else if (din.m_calculationMode == RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate) {
+		din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_Other;
+	}
+	return true;
+}
+
+
+void CalculationInputWidget::showSummary() {
+	QString mode;
+	switch (m_room->m_din4108_2Assessment.m_calculationMode) {
+		case RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment:		mode = tr("DIN 4108-2 assessment"); break;
+		case RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate:	mode = tr("DIN 4108-2 settings with custom climate"); break;
+		default:													mode = tr("User defined"); break;
+	}
+	const QString row = QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>");
+	QString html = QStringLiteral("<table cellpadding=\"2\">");
+	html += row.arg(tr("Internal net area [m<sup>2</sup>]:"), QStringLiteral("%L1").arg(m_room->m_floorArea));
+	html += row.arg(tr("Internal net height [m]:"), QStringLiteral("%L1").arg(m_room->m_roomHeight));
+	html += row.arg(tr("Volume [m<sup>3</sup>]:"), QStringLiteral("%L1").arg(m_room->volume()));
+	html += row.arg(tr("Calculation mode:"), mode);
+	html += row.arg(tr("Climate:"), m_climate->description(m_room->m_climateDataFilePath, Ornex::LanguageHandler::langId()));
+	html += row.arg(tr("Components:")).arg(m_room->m_constructions.size());
+	html += QStringLiteral("</table>");
+	m_summary->setHtml(html);
+}
