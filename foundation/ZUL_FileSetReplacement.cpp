@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
@@ -51,8 +52,9 @@ std::string createTemporaryBeside(const std::string & target) {
 	if (fd < 0)
 		throw failure(target, errno);
 	// the permissions of the file it replaces, else readable for everyone, as files the programs write otherwise
-	struct stat st;
-	::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+	std::error_code ec;
+	const std::filesystem::file_status st = std::filesystem::status(target, ec);
+	::fchmod(fd, !ec && std::filesystem::exists(st) ? (mode_t)st.permissions() & 07777 : 0644);
 	::close(fd);
 	return pattern;
 }
@@ -114,10 +116,11 @@ void FileSetReplacement::commit() {
 		syncFile(e.m_temporary);
 	// the old files stay reachable under backup names until every new one is in place
 	for (Entry & e : m_entries) {
-		struct stat st;
-		if (::lstat(e.m_target.c_str(), &st) != 0)
+		std::error_code ec;
+		const std::filesystem::file_status st = std::filesystem::symlink_status(e.m_target, ec);
+		if (ec || !std::filesystem::exists(st))
 			continue;
-		if (S_ISDIR(st.st_mode)) {
+		if (std::filesystem::is_directory(st)) {
 			removeTemporaries();
 			throw failure(e.m_target, EISDIR);
 		}

@@ -6,12 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSettings>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "ZUL_Exception.h"
+#include "ZUL_FileSetReplacement.h"
 
 #include "Ornex_Directories.h"
 
@@ -88,13 +89,12 @@ void readItemsFile(const QString& fname, std::map<unsigned int, T>& items, bool 
 }
 
 
-/*! Writes the user items (id >= 10000, not project items) of one kind into fname. */
+/*! The file text of the user items (id >= 10000, not project items) of one kind; false when the writer failed. */
 template <class T>
-bool writeItemsFile(const QString& fname, const std::map<unsigned int, T>& items, const std::set<unsigned int>& projectItems) {
-	QSaveFile f(fname);
-	if (!f.open(QIODevice::WriteOnly))
-		return false;
-	QXmlStreamWriter writer(&f);
+bool itemsFileText(QByteArray& text, const std::map<unsigned int, T>& items, const std::set<unsigned int>& projectItems) {
+	QBuffer buffer(&text);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
 	writer.setAutoFormatting(true);
 	writer.setAutoFormattingIndent(-1);
 	writer.writeStartDocument();
@@ -107,11 +107,7 @@ bool writeItemsFile(const QString& fname, const std::map<unsigned int, T>& items
 	}
 	writer.writeEndElement();
 	writer.writeEndDocument();
-	if (writer.hasError()) {
-		f.cancelWriting();
-		return false;
-	}
-	return f.commit();	// replaces the old file only after a complete write
+	return !writer.hasError();
 }
 
 
@@ -374,15 +370,26 @@ bool Database::writeDatabase() {
 	if (!QDir().mkpath(dir))
 		return false;
 	QDir d(dir);
-	bool ok = writeItemsFile(d.absoluteFilePath(QLatin1String(MATERIALS_FILE)), m_materials,
-							 m_projectItems[ProjectDatabaseItemInfo::PDI_Material]);
-	ok = writeItemsFile(d.absoluteFilePath(QLatin1String(CONSTRUCTIONS_FILE)), m_constructionTypes,
-						m_projectItems[ProjectDatabaseItemInfo::PDI_ConstructionType]) && ok;
-	ok = writeItemsFile(d.absoluteFilePath(QLatin1String(WINDOWS_FILE)), m_windowTypes,
-						m_projectItems[ProjectDatabaseItemInfo::PDI_WindowType]) && ok;
-	ok = writeItemsFile(d.absoluteFilePath(QLatin1String(SHADINGS_FILE)), m_shadingTypes,
-						m_projectItems[ProjectDatabaseItemInfo::PDI_ShadingType]) && ok;
-	return ok;
+	QByteArray texts[4];
+	if (!itemsFileText(texts[0], m_materials, m_projectItems[ProjectDatabaseItemInfo::PDI_Material])
+		|| !itemsFileText(texts[1], m_constructionTypes, m_projectItems[ProjectDatabaseItemInfo::PDI_ConstructionType])
+		|| !itemsFileText(texts[2], m_windowTypes, m_projectItems[ProjectDatabaseItemInfo::PDI_WindowType])
+		|| !itemsFileText(texts[3], m_shadingTypes, m_projectItems[ProjectDatabaseItemInfo::PDI_ShadingType]))
+		return false;
+	// the four files refer to each other (constructions to materials): they replace the old ones as a set, every
+	// write checked up to the disk, or the old ones stay
+	const char* const FILES[4] = { MATERIALS_FILE, CONSTRUCTIONS_FILE, WINDOWS_FILE, SHADINGS_FILE };
+	try {
+		ZUL::FileSetReplacement files;
+		for (int i = 0; i < 4; ++i)
+			files.add(d.absoluteFilePath(QLatin1String(FILES[i])).toStdString(), texts[i].toStdString());
+		files.commit();
+	}
+	catch (ZUL::Exception& ex) {
+		ex.reportErrors();
+		return false;
+	}
+	return true;
 }
 
 

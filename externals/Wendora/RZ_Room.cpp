@@ -1,12 +1,13 @@
 #include "RZ_Room.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "ZUL_Exception.h"
+#include "ZUL_FileSetReplacement.h"
 
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
@@ -223,19 +224,23 @@ void Room::readFromFile(const QString& fileName, Database& db) {
 
 void Room::writeToFile(const QString& fileName, const Database* db) {
 	const char* const FUNC_ID = "[Room::writeToFile]";
-	// QSaveFile writes to a temporary file beside the target and renames it over the target on commit
-	QSaveFile f(fileName);
-	if (!f.open(QIODevice::WriteOnly))
-		throw ZUL::Exception(QStringLiteral("Couldn't open file '%1' for writing.").arg(fileName).toStdString(), FUNC_ID);
-	QXmlStreamWriter writer(&f);
+	QByteArray text;
+	QBuffer buffer(&text);
+	buffer.open(QIODevice::WriteOnly);
+	QXmlStreamWriter writer(&buffer);
 	writeXML(writer, db);
-	if (writer.hasError()) {
-		f.cancelWriting();
+	if (writer.hasError())
 		throw ZUL::Exception(QStringLiteral("Error writing project file '%1'; the previous file is unchanged.").arg(fileName).toStdString(), FUNC_ID);
+	// a temporary file beside the target, complete on the disk before it replaces the target
+	try {
+		ZUL::FileSetReplacement file;
+		file.add(fileName.toStdString(), text.toStdString());
+		file.commit();
 	}
-	if (!f.commit())
-		throw ZUL::Exception(QStringLiteral("Error writing project file '%1' (%2); the previous file is unchanged.")
-							 .arg(fileName, f.errorString()).toStdString(), FUNC_ID);
+	catch (ZUL::Exception& ex) {
+		throw ZUL::Exception(ex, QStringLiteral("Error writing project file '%1'; the previous file is unchanged.")
+							 .arg(fileName).toStdString(), FUNC_ID);
+	}
 	m_projectFile = fileName;
 }
 

@@ -5,10 +5,14 @@
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 
+#include "SharedObjectCheck.h"
+
 FmuLibrary::FmuLibrary(const std::string & binaryPath) :
 	m_binaryPath(binaryPath)
 {
 	const char * const FUNC_ID = "[FmuLibrary::FmuLibrary]";
+	// a file cut short would be mapped all the same, and the first access beyond its end kills the program
+	checkSharedObject(binaryPath);
 	m_handle = dlopen(binaryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
 	if (m_handle == nullptr) {
 		const char * reason = dlerror();

@@ -21,7 +21,61 @@ void stepFinished(fmi2ComponentEnvironment, fmi2Status) {}
 
 const double CELSIUS_OFFSET = 273.15;
 
+/*! Error messages the FMU logged since the last checked call. */
+int g_loggedErrors = 0;
+
+const char * statusName(fmi2Status status) {
+	switch (status) {
+		case fmi2OK:		return "fmi2OK";
+		case fmi2Warning:	return "fmi2Warning";
+		case fmi2Discard:	return "fmi2Discard";
+		case fmi2Error:		return "fmi2Error";
+		case fmi2Fatal:		return "fmi2Fatal";
+		case fmi2Pending:	return "fmi2Pending";
+		default:			return "unknown";
+	}
+}
+
 } // namespace
+
+
+void noteLoggedStatus(fmi2Status status) {
+	if (status == fmi2Error || status == fmi2Fatal)
+		++g_loggedErrors;
+}
+
+
+void checkStatus(fmi2Status status, const char * function) {
+	const int logged = g_loggedErrors;
+	g_loggedErrors = 0;
+	if (status != fmi2OK && status != fmi2Warning)
+		throw ZUL::Exception(ZUL::ArgString("%1 failed (status %2).").arg(function).arg(statusName(status)), "[main]");
+	if (logged > 0)
+		throw ZUL::Exception(ZUL::ArgString("%1 reported an error.").arg(function), "[main]");
+}
+
+
+void checkLog(const char * function) {
+	checkStatus(fmi2OK, function);
+}
+
+
+InstanceGuard::~InstanceGuard() {
+	if (m_freed)
+		return;
+	if (m_state != nullptr)
+		m_fmu.freeFMUstate(m_c, &m_state);
+	m_fmu.freeInstance(m_c);
+}
+
+
+void InstanceGuard::free() {
+	m_freed = true;
+	if (m_state != nullptr)
+		checkStatus(m_fmu.freeFMUstate(m_c, &m_state), "fmi2FreeFMUstate");
+	m_fmu.freeInstance(m_c);
+	checkLog("fmi2FreeInstance");
+}
 
 
 double scheduledInput(double t) {
@@ -42,20 +96,27 @@ int startInstance(const FmuLibrary & fmu, fmi2Type type, const char * resultDir,
 		ZUL::sendMessage("Error instantiating model.", ZUL::Error, FUNC_ID, -1);
 		return 1;
 	}
+	g_loggedErrors = 0;
 
 	const fmi2ValueReference resultRootRef = FmuTestSetup::VR_RESULTS_ROOT;
 	const fmi2String resultRoot = resultDir;
-	fmu.setString(c, &resultRootRef, 1, &resultRoot);
+	checkStatus(fmu.setString(c, &resultRootRef, 1, &resultRoot), "fmi2SetString");
 
-	fmu.setupExperiment(c, fmi2True, FmuTestSetup::TOLERANCE, FmuTestSetup::START_TIME,
-						fmi2True, FmuTestSetup::STOP_TIME);
+	checkStatus(fmu.setupExperiment(c, fmi2True, FmuTestSetup::TOLERANCE, FmuTestSetup::START_TIME,
+									fmi2True, FmuTestSetup::STOP_TIME), "fmi2SetupExperiment");
 
-	if (fmu.enterInitializationMode(c) != fmi2OK)
-		return 1; // the instance is left as it is, like the FMI importers we test against
+	const fmi2Status entered = fmu.enterInitializationMode(c);
+	if (entered != fmi2OK) {
+		// the instance is left as it is, like the FMI importers we test against
+		ZUL::sendMessage(ZUL::ArgString("fmi2EnterInitializationMode failed (status %1).").arg(statusName(entered)),
+						 ZUL::Error, FUNC_ID, -1);
+		return 1;
+	}
+	g_loggedErrors = 0;
 
 	const fmi2ValueReference inputRef = FmuTestSetup::VR_TEST_INPUT;
 	const fmi2Real input = FmuTestSetup::INITIAL_INPUT;
-	fmu.setReal(c, &inputRef, 1, &input);
+	checkStatus(fmu.setReal(c, &inputRef, 1, &input), "fmi2SetReal");
 	return 0;
 }
 
@@ -63,7 +124,7 @@ int startInstance(const FmuLibrary & fmu, fmi2Type type, const char * resultDir,
 void writeOutputs(const FmuLibrary & fmu, fmi2Component c, double t, std::ostream & file, std::ostream & console) {
 	const fmi2ValueReference outputRefs[2] = { FmuTestSetup::VR_OUTPUT_1, FmuTestSetup::VR_OUTPUT_2 };
 	fmi2Real y[2] = { 0, 0 };
-	fmu.getReal(c, outputRefs, 2, y);
+	checkStatus(fmu.getReal(c, outputRefs, 2, y), "fmi2GetReal");
 	const double hours = t / 3600;
 	console << "t = " << std::setw(8) << std::setprecision(2) << hours << " h"
 			<< std::setw(10) << y[1] - CELSIUS_OFFSET << std::endl;

@@ -30,8 +30,36 @@ bool openOutputFile(std::ofstream & out, const char * fileName);
 	driver whose file lost lines has not done its job). */
 int closeOutputFile(std::ofstream & out, const char * fileName);
 
-/*! Runs a driver body: loads the FMU binary, reports load errors, returns the exit code. */
+/*! Runs a driver body: loads the FMU binary, reports load errors and failed calls, returns the exit code. */
 int runDriver(int (*body)(const FmuLibrary & fmu));
+
+/*! Notes the status of an FMU log message (the drivers' loggers call it): an error or fatal message
+	makes the FMI call during which it came a failed one (checkStatus(), checkLog()). */
+void noteLoggedStatus(fmi2Status status);
+
+/*! Ends the driver (ZUL::Exception, exit code 1) after an FMI call that failed: a status other than
+	fmi2OK and fmi2Warning ("%1 failed (status %2)."), or an error the FMU logged during the call
+	("%1 reported an error."), with the function's name. A driver that went on would write frozen or
+	undefined outputs and end as if it had succeeded. */
+void checkStatus(fmi2Status status, const char * function);
+
+/*! checkStatus() for a function without status (fmi2FreeInstance): the errors logged during it. */
+void checkLog(const char * function);
+
+/*! Frees an instance (and its saved FMU state) when the driver ends with a failed call. */
+class InstanceGuard {
+public:
+	InstanceGuard(const FmuLibrary & fmu, fmi2Component c) : m_fmu(fmu), m_c(c) {}
+	~InstanceGuard();
+	/*! The state saved with fmi2GetFMUstate, freed before the instance. */
+	fmi2FMUstate	m_state = nullptr;
+	/*! Frees state and instance now, checking both calls (the regular end of a driver). */
+	void free();
+private:
+	const FmuLibrary &	m_fmu;
+	fmi2Component		m_c;
+	bool				m_freed = false;
+};
 
 } // namespace FmuTestDriver
 

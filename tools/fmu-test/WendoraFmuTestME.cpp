@@ -14,6 +14,7 @@ namespace {
 /*! FMI logger of the model-exchange driver: only errors are shown; the text is passed on as
 	it is (its printf placeholders are not filled). */
 void logHandler(fmi2ComponentEnvironment, fmi2String, fmi2Status status, fmi2String, fmi2String message, ...) {
+	FmuTestDriver::noteLoggedStatus(status);
 	if (status == fmi2Error)
 		ZUL::sendMessage(message != nullptr ? message : "", ZUL::Error, "[logHandler]", -1);
 }
@@ -25,41 +26,42 @@ int simulate(const FmuLibrary & fmu) {
 	if (res != 0)
 		return res;
 
+	FmuTestDriver::InstanceGuard instance(fmu, c);
 	const size_t n = FmuTestSetup::STATE_COUNT;
 	std::vector<fmi2Real> x(n, 0.0);
 	std::vector<fmi2Real> dx(n, 0.0);
-	fmu.setTime(c, 0);
-	fmu.getContinuousStates(c, x.data(), n);
-	fmu.getDerivatives(c, dx.data(), n);
-	fmu.exitInitializationMode(c);
+	FmuTestDriver::checkStatus(fmu.setTime(c, 0), "fmi2SetTime");
+	FmuTestDriver::checkStatus(fmu.getContinuousStates(c, x.data(), n), "fmi2GetContinuousStates");
+	FmuTestDriver::checkStatus(fmu.getDerivatives(c, dx.data(), n), "fmi2GetDerivatives");
+	FmuTestDriver::checkStatus(fmu.exitInitializationMode(c), "fmi2ExitInitializationMode");
 
 	const char * const OUTPUT_FILE = "OutputValues_ME.txt";
 	std::ofstream out;
-	if (!FmuTestDriver::openOutputFile(out, OUTPUT_FILE)) {
-		fmu.freeInstance(c);
+	if (!FmuTestDriver::openOutputFile(out, OUTPUT_FILE))
 		return 1;
-	}
 
 	const fmi2ValueReference inputRef = FmuTestSetup::VR_TEST_INPUT;
+	// the loop runs on past the stop time of the experiment
 	for (long k = 0; k < static_cast<long>(FmuTestSetup::SIMULATED_SPAN); ++k) {
 		const double t = static_cast<double>(k);
 		// explicit Euler with the derivatives of the previous round: the time set here lags the
 		// states by one step, as in the importers this driver imitates
 		for (size_t i = 0; i < n; ++i)
 			x[i] += dx[i];
-		fmu.setTime(c, t);
-		fmu.setContinuousStates(c, x.data(), n);
+		FmuTestDriver::checkStatus(fmu.setTime(c, t), "fmi2SetTime");
+		FmuTestDriver::checkStatus(fmu.setContinuousStates(c, x.data(), n), "fmi2SetContinuousStates");
 		const fmi2Real input = FmuTestDriver::scheduledInput(t);
-		fmu.setReal(c, &inputRef, 1, &input);
-		fmu.getDerivatives(c, dx.data(), n);
+		FmuTestDriver::checkStatus(fmu.setReal(c, &inputRef, 1, &input), "fmi2SetReal");
+		FmuTestDriver::checkStatus(fmu.getDerivatives(c, dx.data(), n), "fmi2GetDerivatives");
 		fmi2Boolean enterEventMode = fmi2False;
 		fmi2Boolean terminateSimulation = fmi2False;
-		fmu.completedIntegratorStep(c, fmi2True, &enterEventMode, &terminateSimulation);
+		FmuTestDriver::checkStatus(fmu.completedIntegratorStep(c, fmi2True, &enterEventMode, &terminateSimulation),
+								   "fmi2CompletedIntegratorStep");
 		if (k % 60 == 0)
 			FmuTestDriver::writeOutputs(fmu, c, t, out, std::cout);
 	}
 
-	fmu.freeInstance(c);
+	instance.free();
 	return FmuTestDriver::closeOutputFile(out, OUTPUT_FILE);
 }
 

@@ -45,6 +45,34 @@ std::string resultDirectory(const std::string & projectFile) {
 	return project.parentPath().str() + "/" + stem + "/results";
 }
 
+/*! Refuses tables that cannot be the results of one run: an empty table or one without at least two rows (the
+	initial state and one output time), wall tables without a time column and three columns per construction, wall
+	tables of different constructions, or tables of different lengths (the files of two runs mixed). */
+void checkRunTables(const TableReader & states, const TableReader & wallStates, const TableReader & wallFluxes) {
+	const std::pair<const TableReader *, const char *> tables[] = { { &states, "states.tsv" },
+		{ &wallStates, "wall_states.tsv" }, { &wallFluxes, "wall_fluxes.tsv" } };
+	for (const auto & t : tables) {
+		if (t.first->m_nColumns == 0)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' is empty.").arg(t.second), FUNC_ID);
+		if (t.first->m_rows.size() < 2)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' holds %2 rows of values, but the tables of a run hold the "
+												"initial state and at least one output time.").arg(t.second)
+								 .arg(t.first->m_rows.size()), FUNC_ID);
+	}
+	for (const auto & t : { tables[1], tables[2] })
+		if (t.first->m_nColumns < 4 || (t.first->m_nColumns - 1) % 3 != 0)
+			throw ZUL::Exception(ZUL::ArgString("Table '%1' has %2 columns, but a time column and three per construction "
+												"are expected.").arg(t.second).arg(t.first->m_nColumns), FUNC_ID);
+	if (wallStates.m_nColumns != wallFluxes.m_nColumns)
+		throw ZUL::Exception(ZUL::ArgString("The tables 'wall_states.tsv' and 'wall_fluxes.tsv' hold %1 and %2 "
+											"constructions: they are not the results of one run.")
+							 .arg((wallStates.m_nColumns - 1)/3).arg((wallFluxes.m_nColumns - 1)/3), FUNC_ID);
+	if (states.m_rows.size() != wallStates.m_rows.size() || states.m_rows.size() != wallFluxes.m_rows.size())
+		throw ZUL::Exception(ZUL::ArgString("The tables 'states.tsv', 'wall_states.tsv' and 'wall_fluxes.tsv' hold %1, %2 "
+											"and %3 rows: they are not the results of one run.").arg(states.m_rows.size())
+							 .arg(wallStates.m_rows.size()).arg(wallFluxes.m_rows.size()), FUNC_ID);
+}
+
 /*! Refuses a table that lacks a column the converter takes values from. */
 void requireColumns(const TableReader & table, const std::string & name, unsigned int nColumns) {
 	if (table.m_nColumns < nColumns)
@@ -168,6 +196,7 @@ int main(int argc, char * argv[]) {
 		requireColumns(wallStates, "wall_states.tsv", 4);
 		// columns: time, inside surface, outside convective, outside radiative flux
 		requireColumns(wallFluxes, "wall_fluxes.tsv", 3);
+		checkRunTables(states, wallStates, wallFluxes);
 
 		writeSurfaceFiles(projectFile, resultDir, wallStates, wallFluxes);
 	}

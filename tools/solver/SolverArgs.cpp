@@ -118,6 +118,22 @@ void SolverArgs::parse(int argc, const char * const argv[]) {
 }
 
 
+std::vector<std::string> SolverArgs::commandLineErrors() const {
+	std::vector<std::string> errors;
+	for (const std::string & arg : m_unknownArgs)
+		errors.push_back(ZUL::ArgString("Unknown option '%1'.").arg(arg).str());
+	const std::string & verbosity = option("verbosity-level");
+	if (verbosity != "0" && verbosity != "1" && verbosity != "2")
+		errors.push_back(ZUL::ArgString("Invalid value '%1' of the option '--verbosity-level' (0, 1 or 2).")
+						 .arg(verbosity).str());
+	for (const OptionType & o : m_options)
+		if (o.m_isFlag && !o.m_value.empty() && o.m_value != "true" && o.m_value != "false")
+			errors.push_back(ZUL::ArgString("Invalid value '%1' of the flag '--%2' (true or false).").arg(o.m_value)
+							 .arg(o.m_longName).str());
+	return errors;
+}
+
+
 void SolverArgs::printHelp(std::ostream & out) const {
 	out << "Syntax: WendoraSolver [flags] [options] <project file>\n\n";
 	printFlags(out, 80, 20);

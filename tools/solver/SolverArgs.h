@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "ZUL_ArgParser.h"
 #include "ZUL_Path.h"
@@ -25,6 +26,11 @@ public:
 	void parse(int argc, const char * const argv[]) override;
 	/*! Help page with the solver's syntax line, flags and options (line width 80). */
 	void printHelp(std::ostream & out) const override;
+
+	/*! What the command line holds that the program cannot follow, one message each: an unknown (or
+		mistyped) option, a verbosity level other than 0, 1 or 2, a flag with a value other than
+		"true" or "false". Empty for a good command line. */
+	std::vector<std::string> commandLineErrors() const;
 
 	using ZUL::ArgParser::hasOption;
 	using ZUL::ArgParser::option;

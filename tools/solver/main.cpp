@@ -178,6 +178,15 @@ int main(int argc, char * argv[]) {
 		return 0;
 	}
 
+	// a mistyped option would otherwise run with a default the user did not want (results in another folder)
+	const std::vector<std::string> commandLineErrors = args.commandLineErrors();
+	if (!commandLineErrors.empty()) {
+		for (const std::string & e : commandLineErrors)
+			reportError(e);
+		reportError("Invalid command line.");
+		return 1;
+	}
+
 	if (args.m_args.size() < 2) {
 		args.printHelp(std::cerr);
 		return 1;
@@ -199,17 +208,13 @@ int main(int argc, char * argv[]) {
 		}
 	}
 
+	// the whole path of the output root, as a user who names a new folder expects
 	QString outputRoot = QString::fromStdString(args.m_outputRootDir.str());
-	createDirectoryLevel(outputRoot);
-	createDirectoryLevel(outputRoot + "/log");
+	if (!QDir().mkpath(outputRoot + "/log"))
+		reportError(ZUL::ArgString("Cannot create the output directory '%1'.").arg((outputRoot + "/log").toStdString()));
 
 	ZUL::MessageHandler * handler = ZUL::MessageRouter::instance().currentHandler();
-	try {
-		handler->setConsoleVerbosity(ZUL::string2val<int>(args.option("verbosity-level")));
-	}
-	catch (std::exception &) {
-		// not an integer: the console keeps its verbosity
-	}
+	handler->setConsoleVerbosity(ZUL::string2val<int>(args.option("verbosity-level")));
 
 	std::string logFile = (outputRoot + "/log/screenlog.txt").toStdString();
 	std::string errmsg;

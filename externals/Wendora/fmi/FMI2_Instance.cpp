@@ -31,6 +31,8 @@ typedef RZ::FMUModelDescription MD;
 /*! Latent heat of evaporation of water at 20 degC [J/kg]. */
 const double LATENT_HEAT_EVAPORATION = 2.45e6;
 const double CELSIUS_OFFSET = 273.15;
+/*! No state of a room is hotter [C]. */
+const double MAX_TEMPERATURE = 10000;
 
 /*! First bytes of a serialised FMU state, and its layout version. */
 const char STATE_MAGIC[8] = { 'W', 'F', 'M', 'U', 'S', 'T', 'A', 'T' };
@@ -494,11 +496,19 @@ fmi2Status Instance::setTime(double t) {
 fmi2Status Instance::setContinuousStates(const fmi2Real x[], size_t nx) {
 	if (!checkStateArray(x, nx, "fmi2SetContinuousStates"))
 		return fmi2Error;
-	for (size_t i = 0; i < nx; ++i)
+	// every state but the vapour density is a temperature in C: one below absolute zero (or hotter than any room)
+	// is no state of the room, but an importer's integration that has run away
+	const bool moisture = m_model->balance().parameters().m_moistureBalance;
+	for (size_t i = 0; i < nx; ++i) {
 		if (!std::isfinite(x[i])) {
 			log(fmi2Error, "logStatusError", ZUL::ArgString("State %1 is not a finite number.").arg(i + 1).str());
 			return fmi2Error;
 		}
+		if (!(moisture && i == 1) && !(x[i] > -CELSIUS_OFFSET && x[i] < MAX_TEMPERATURE))
+			return refuse(ZUL::ArgString("fmi2SetContinuousStates: state %1 is a temperature of %2 C, outside -273.15 "
+										 "to %3 C (the integration has run away).").arg(i + 1).arg(x[i])
+						  .arg(MAX_TEMPERATURE).str());
+	}
 	std::copy(x, x + nx, m_y.begin());
 	m_evaluated = false;
 	return fmi2OK;

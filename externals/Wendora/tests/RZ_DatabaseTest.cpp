@@ -8,6 +8,7 @@
 #include <QXmlStreamWriter>
 
 #include "ZUL_Exception.h"
+#include "ZUL_FileSizeLimit.h"
 
 #include "RZ_Database.h"
 #include "RZ_Room.h"
@@ -260,4 +261,36 @@ TEST(DatabaseWithoutBuiltInTest, ProjectStillOpensFromItsEmbeddedItems) {
 		ASSERT_TRUE(full.constructionById(c.m_constructionTypeId)->calculateUValue(U2, full));
 		EXPECT_EQ(U1, U2);
 	}
+}
+
+
+TEST_F(DatabaseTest, FullDiskKeepsTheUserDatabaseWhole) {
+	// four files that refer to each other: a material and a construction type made of it
+	RZ::Material m(*m_db.materialById(30));
+	m.setNameString(QStringLiteral("en:<my material>"));
+	const unsigned int id = m_db.addMaterial(m, 0);
+	RZ::ConstructionType ct(*m_db.constructionById(1001));
+	ct.m_materialIds[1] = static_cast<int>(id);
+	m_db.addConstructionType(ct, 0);
+	ASSERT_TRUE(m_db.writeDatabase());
+	const QDir dir(m_userDir.filePath(QStringLiteral("DB")));
+	auto contents = [&dir]() {
+		QStringList texts;
+		for (const QString & f : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+			QFile file(dir.filePath(f));
+			texts << f + QStringLiteral(":") + (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+		}
+		return texts;
+	};
+	const QStringList before = contents();
+	ASSERT_EQ(before.size(), 4);
+
+	// a second material that no longer fits: none of the four files changes
+	m.setNameString(QStringLiteral("en:<another material>"));
+	m_db.addMaterial(m, 0);
+	{
+		ZULTest::FileSizeLimit limit(100);
+		EXPECT_FALSE(m_db.writeDatabase());
+	}
+	EXPECT_TRUE(contents() == before);
 }

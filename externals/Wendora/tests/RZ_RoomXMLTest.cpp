@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include "ZUL_Exception.h"
+#include "ZUL_FileSizeLimit.h"
 
 #include "RZ_Database.h"
 #include "RZ_Room.h"
@@ -243,6 +244,18 @@ TEST(RoomXMLTest, FailedSaveKeepsTheOldFile) {
 	reread.readFromFile(file, db);
 	EXPECT_TRUE(reread == room);
 	EXPECT_EQ(reread.m_projectFile, file);
+
+	// a full disk: the old file stays, whole
+	{
+		RZ::Room changed(room);
+		changed.m_floorArea = 33;
+		ZULTest::FileSizeLimit limit(1000);
+		EXPECT_THROW(changed.writeToFile(file, &db), ZUL::Exception);
+	}
+	RZ::Room kept;
+	kept.readFromFile(file, db);
+	EXPECT_TRUE(kept == room);
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
 	// a target in a missing directory cannot be written: the room keeps its file, nothing appears
 	const QString bad = dir.filePath(QStringLiteral("missing/office.rmxml"));

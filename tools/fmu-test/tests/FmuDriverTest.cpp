@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "RZ_BalanceModelImage.h"
+
 #include "FmuLibrary.h"
 #include "FmuTestDriver.h"
 #include "FmuTestSetup.h"
+#include "SharedObjectCheck.h"
 
 namespace {
 
@@ -68,26 +71,38 @@ int consoleLines(const QString & console) {
 }
 
 
-/*! Replaces the GUID of the unpacked FMU's resources for its lifetime. */
-class ForeignGuid {
+/*! Puts other content in the place of a file of the unpacked FMU for its lifetime; the original is
+	moved aside (not overwritten: a process may have it mapped) and moved back. */
+class ReplacedFile {
 public:
-	ForeignGuid() : m_file(QStringLiteral(FMU_UNPACKED_DIR "/resources/guid.txt")) {
-		QFile f(m_file);
-		if (f.open(QIODevice::ReadOnly))
-			m_original = f.readAll();
+	ReplacedFile(const QString & file, const QByteArray & content) : m_file(file), m_backup(file + QStringLiteral(".orig")) {
+		QFile::remove(m_backup);
+		m_valid = QFile::rename(m_file, m_backup);
 		QFile w(m_file);
-		if (w.open(QIODevice::WriteOnly | QIODevice::Truncate))
-			w.write("{0b6f2c1e-55a3-5d7e-9a41-3c1f2e7d8b90}\n");
+		m_valid = m_valid && w.open(QIODevice::WriteOnly | QIODevice::Truncate) && w.write(content) == content.size();
 	}
-	~ForeignGuid() {
-		QFile w(m_file);
-		if (w.open(QIODevice::WriteOnly | QIODevice::Truncate))
-			w.write(m_original);
+	~ReplacedFile() {
+		QFile::remove(m_file);
+		QFile::rename(m_backup, m_file);
 	}
-	bool valid() const { return !m_original.isEmpty(); }
+	bool valid() const { return m_valid; }
+	/*! The original content. */
+	QByteArray original() const {
+		QFile f(m_backup);
+		return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+	}
 private:
 	QString		m_file;
-	QByteArray	m_original;
+	QString		m_backup;
+	bool		m_valid = false;
+};
+
+
+/*! Replaces the GUID of the unpacked FMU's resources for its lifetime. */
+class ForeignGuid : public ReplacedFile {
+public:
+	ForeignGuid() : ReplacedFile(QStringLiteral(FMU_UNPACKED_DIR "/resources/guid.txt"),
+								 "{0b6f2c1e-55a3-5d7e-9a41-3c1f2e7d8b90}\n") {}
 };
 
 
@@ -202,6 +217,75 @@ TEST(FmuDrivers, OutputFileThatCannotBeCreatedIsAFailure) {
 		EXPECT_EQ(run.m_exitCode, 1) << exe;
 		EXPECT_TRUE(run.m_console.contains(QLatin1String("Cannot create output file"))) << run.m_console.toStdString();
 	}
+}
+
+
+TEST(FmuDrivers, FailedCallsEndTheDriversWithTheFunctionsName) {
+	// a room model with an outdoor temperature of 1e308 C in hour 10 (no export writes one: the climate check
+	// refuses it): the room's flows overflow, co-simulation steps fail, the explicit Euler steps of model
+	// exchange run away
+	const QString image = QStringLiteral(FMU_UNPACKED_DIR "/resources/roomModel.bin");
+	QFile f(image);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	RZ::RoomBalanceModel::Parameters p = RZ::BalanceModelImage::read(f.readAll().toStdString());
+	f.close();
+	p.m_outdoorTemperature[10] = 1e308;
+	{
+		ReplacedFile damaged(image, QByteArray::fromStdString(RZ::BalanceModelImage::write(p)));
+		ASSERT_TRUE(damaged.valid());
+		const DriverRun cs = runDriver(FMU_TEST_CS_EXE, "OutputValues_CS.txt");
+		EXPECT_EQ(cs.m_exitCode, 1);
+		EXPECT_TRUE(cs.m_console.contains(QLatin1String("fmi2DoStep failed (status fmi2Error)."))) << cs.m_console.toStdString();
+		// the lines up to the failed step in hour 9, no frozen outputs after it
+		ASSERT_FALSE(cs.m_values.empty());
+		EXPECT_LT(cs.m_values.back()[0], 10.0);
+		const DriverRun me = runDriver(FMU_TEST_ME_EXE, "OutputValues_ME.txt");
+		EXPECT_EQ(me.m_exitCode, 1);
+		EXPECT_TRUE(me.m_console.contains(QLatin1String("fmi2SetContinuousStates failed (status fmi2Error)."))) << me.m_console.toStdString();
+		EXPECT_TRUE(me.m_console.contains(QLatin1String("(the integration has run away)"))) << me.m_console.toStdString();
+		for (const std::vector<double> & v : me.m_values)
+			EXPECT_LT(std::fabs(v[1]), 1e4) << "a temperature no room can have was written";
+	}
+
+	// the FMU cannot write its own table: fmi2FreeInstance logs the error, the driver fails
+	const QString resultDir = QString::fromUtf8(FmuTestSetup::RESULT_DIR_CS);
+	QDir(resultDir).removeRecursively();
+	QDir().mkpath(resultDir);
+	{
+		QFile blocked(resultDir + QStringLiteral("/results"));
+		ASSERT_TRUE(blocked.open(QIODevice::WriteOnly));
+		blocked.write("a file where the results folder belongs");
+		blocked.close();
+		const DriverRun cs = runDriver(FMU_TEST_CS_EXE, "OutputValues_CS.txt");
+		EXPECT_EQ(cs.m_exitCode, 1);
+		EXPECT_TRUE(cs.m_console.contains(QLatin1String("Cannot write the FMU outputs"))) << cs.m_console.toStdString();
+		EXPECT_TRUE(cs.m_console.contains(QLatin1String("fmi2FreeInstance reported an error."))) << cs.m_console.toStdString();
+		// every step was done: past the stop time to the end of the second day
+		EXPECT_EQ(cs.m_values.size(), 288u);
+		blocked.remove();
+	}
+}
+
+
+TEST(FmuDrivers, IncompleteBinaryIsRefusedBeforeLoading) {
+	const QString binary = QString::fromUtf8(FmuTestSetup::FMU_BINARY);
+	QFile f(binary);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	const QByteArray good = f.readAll();
+	f.close();
+	const QByteArray damages[] = { QByteArray(), good.left(60), good.left(good.size()/2), good.left(good.size() - 1),
+								   QByteArray("#!/bin/sh\necho not a library\n") };
+	for (const QByteArray & d : damages) {
+		ReplacedFile damaged(binary, d);
+		ASSERT_TRUE(damaged.valid());
+		for (const char * exe : { FMU_TEST_ME_EXE, FMU_TEST_CS_EXE }) {
+			const DriverRun run = runDriver(exe, exe == std::string(FMU_TEST_ME_EXE) ? "OutputValues_ME.txt" : "OutputValues_CS.txt");
+			EXPECT_EQ(run.m_exitCode, 1) << exe << " with " << d.size() << " bytes";
+			EXPECT_TRUE(run.m_console.contains(QLatin1String("is no complete shared library (cut short or damaged)."))) << run.m_console.toStdString();
+			EXPECT_FALSE(run.m_hasOutputFile);
+		}
+	}
+	EXPECT_NO_THROW(checkSharedObject(binary.toStdString()));
 }
 
 

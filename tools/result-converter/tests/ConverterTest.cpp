@@ -170,6 +170,45 @@ TEST_F(ConverterTest, BrokenWallTableFails) {
 }
 
 
+TEST_F(ConverterTest, TablesThatAreNoRunAreRefused) {
+	const std::string states = "Time [d]\ta\n0\t20\n1\t21\n";
+	const std::string walls = "Time [d]\ta\tb\tc\n0\t1\t2\t3\n1\t1\t2\t3\n";
+	struct Case { const char * m_what; std::string m_states, m_wallStates, m_wallFluxes; const char * m_error; };
+	const Case cases[] = {
+		{ "empty", "", walls, walls, "Table 'states.tsv' is empty." },
+		{ "captions only", states, "Time [d]\ta\tb\tc\n", walls,
+		  "Table 'wall_states.tsv' holds 0 rows of values, but the tables of a run hold the initial state and at least "
+		  "one output time." },
+		{ "one row", states, walls, "Time [d]\ta\tb\tc\n0\t1\t2\t3\n", "Table 'wall_fluxes.tsv' holds 1 rows of values" },
+		{ "five columns", states, "Time [d]\ta\tb\tc\td\n0\t1\t2\t3\t4\n1\t1\t2\t3\t4\n", walls,
+		  "Table 'wall_states.tsv' has 5 columns, but a time column and three per construction are expected." },
+		{ "other constructions", states, walls,
+		  "Time [d]\ta\tb\tc\td\te\tf\n0\t1\t2\t3\t4\t5\t6\n1\t1\t2\t3\t4\t5\t6\n",
+		  "The tables 'wall_states.tsv' and 'wall_fluxes.tsv' hold 1 and 2 constructions: they are not the results of one run." },
+		{ "other lengths", states + "2\t22\n", walls, walls,
+		  "The tables 'states.tsv', 'wall_states.tsv' and 'wall_fluxes.tsv' hold 3, 2 and 2 rows: they are not the "
+		  "results of one run." },
+		{ "one run", states, walls, walls, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		for (const auto & t : { std::make_pair("states.tsv", c.m_states), std::make_pair("wall_states.tsv", c.m_wallStates),
+								std::make_pair("wall_fluxes.tsv", c.m_wallFluxes) }) {
+			std::ofstream out((m_results + "/" + t.first).toStdString(), std::ios_base::binary);
+			out << t.second;
+		}
+		RunResult r = runConverter({ m_project });
+		if (c.m_error == nullptr) {
+			EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+			continue;
+		}
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE((r.out + r.err).find(c.m_error), std::string::npos) << r.out << r.err;
+		EXPECT_EQ(QDir(m_results).entryList({ "*.kqr" }), QStringList());
+	}
+}
+
+
 TEST_F(ConverterTest, FailedWritingKeepsThePreviousSetWhole) {
 	// the three files of a conversion are replaced as a set: never new temperatures beside an old or cut-off flux
 	const char * const FILES[] = { "SurfaceTemperatureInside.kqr", "SurfaceTemperatureOutside.kqr",

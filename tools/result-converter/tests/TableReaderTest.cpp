@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ZUL_Exception.h"
 
 #include "TableReader.h"
@@ -58,4 +61,22 @@ TEST(TableReaderTest, BrokenTables) {
 			EXPECT_EQ(ex.messageStack(), std::string(c.error) + " \nError reading file '" + tablePath(c.file) + "'.");
 		}
 	}
+
+	// no regular file: a FIFO would block the reading, a device never end
+	char dir[] = "/tmp/tablereader-XXXXXX";
+	ASSERT_NE(::mkdtemp(dir), nullptr);
+	const std::string fifo = std::string(dir) + "/wall_states.tsv";
+	ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+	for (const std::string & special : { fifo, std::string("/dev/zero") }) {
+		TableReader t;
+		try {
+			t.read(special);
+			ADD_FAILURE() << special << " was read";
+		}
+		catch (ZUL::Exception & ex) {
+			EXPECT_EQ(ex.messages().front().first, "File doesn't exist or cannot open/access file.") << special;
+		}
+	}
+	::unlink(fifo.c_str());
+	::rmdir(dir);
 }

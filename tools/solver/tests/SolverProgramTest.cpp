@@ -205,19 +205,21 @@ TEST_F(SolverProgram, OutputRootRules) {
 	EXPECT_TRUE(QFileInfo::exists(m_dir + "/work/out/log/screenlog.txt"));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/p")) << "default output root must not be used";
 
-	// output roots that cannot hold a log: the parent is missing (only one level is created), or a file
-	// is in the way
+	// an output root whose parents do not exist yet: the whole path is created
+	SolverRun deep = run({ project, "--output-dir=" + m_dir + "/nonexistent/deeper" });
+	EXPECT_EQ(deep.m_exitCode, 1);
+	EXPECT_TRUE(QFileInfo::exists(m_dir + "/nonexistent/deeper/log/screenlog.txt"));
+
+	// a file in the way of the output root: no log, and the project is not read
 	QFile blocking(m_dir + "/afile");
 	ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
 	blocking.close();
-	const QString roots[] = { m_dir + "/nonexistent/deeper", m_dir + "/afile" };
-	for (const QString & root : roots) {
-		SolverRun bad = run({ project, "--output-dir=" + root });
-		EXPECT_EQ(bad.m_exitCode, 1) << root.toStdString();
-		EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
-		EXPECT_FALSE(bad.m_stdout.contains("Error initializing model.")) << "the project must not be read";
-	}
-	EXPECT_FALSE(QFileInfo::exists(m_dir + "/nonexistent"));
+	const QString root = m_dir + "/afile";
+	SolverRun bad = run({ project, "--output-dir=" + root });
+	EXPECT_EQ(bad.m_exitCode, 1);
+	EXPECT_TRUE(bad.m_stdout.contains("Cannot create the output directory '" + root + "/log'.")) << bad.m_stdout.toStdString();
+	EXPECT_TRUE(bad.m_stdout.contains("Error creating log file '" + root + "/log/screenlog.txt'.")) << bad.m_stdout.toStdString();
+	EXPECT_FALSE(bad.m_stdout.contains("Error initializing model.")) << "the project must not be read";
 	EXPECT_TRUE(QFileInfo(m_dir + "/afile").isFile());
 }
 
@@ -226,10 +228,10 @@ TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
 	QString project = copyProject(BROKEN_PROJECT, "v.rmxml");
 	QString logFile = m_dir + "/v/log/screenlog.txt";
 
-	// not an integer: ignored, the console keeps showing the start line
-	SolverRun ignored = run({ project, "--verbosity-level=abc" });
-	EXPECT_EQ(ignored.m_exitCode, 1);
-	EXPECT_TRUE(ignored.m_stdout.contains("Wendora ")) << ignored.m_stdout.toStdString();
+	// the default level shows the start line
+	SolverRun normal = run({ project });
+	EXPECT_EQ(normal.m_exitCode, 1);
+	EXPECT_TRUE(normal.m_stdout.contains("Wendora ")) << normal.m_stdout.toStdString();
 
 	// level 0: the start line (verbosity 1) leaves the console but still reaches the log; errors show always
 	SolverRun quiet = run({ project, "--verbosity-level=0" });
@@ -237,6 +239,33 @@ TEST_F(SolverProgram, VerbosityLevelControlsConsoleOnly) {
 	EXPECT_FALSE(quiet.m_stdout.contains("Wendora ")) << quiet.m_stdout.toStdString();
 	EXPECT_TRUE(quiet.m_stdout.contains("Error initializing model."));
 	EXPECT_TRUE(readFile(logFile).contains("Wendora "));
+}
+
+
+TEST_F(SolverProgram, UnknownOptionsAndBadValuesAreRefused) {
+	QString project = copyProject(EXAMPLE_PROJECT, "c.rmxml");
+	struct Case {
+		QStringList	m_arguments;
+		QString		m_message;
+	};
+	const Case cases[] = {
+		{ { "--output-dri=" + m_dir + "/x" }, "Unknown option '--output-dri=" + m_dir + "/x'." },
+		{ { "-q" }, "Unknown option '-q'." },
+		{ { "--verbosity-level=7" }, "Invalid value '7' of the option '--verbosity-level' (0, 1 or 2)." },
+		{ { "--verbosity-level=abc" }, "Invalid value 'abc' of the option '--verbosity-level' (0, 1 or 2)." },
+		{ { "--disable-output=maybe" }, "Invalid value 'maybe' of the flag '--disable-output' (true or false)." },
+	};
+	for (const Case & c : cases) {
+		SolverRun res = run(QStringList{ project } + c.m_arguments);
+		EXPECT_EQ(res.m_exitCode, 1) << c.m_message.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains(c.m_message)) << res.m_stdout.toStdString();
+		EXPECT_TRUE(res.m_stdout.contains("Invalid command line.")) << res.m_stdout.toStdString();
+		// refused before anything is written
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/c")) << c.m_message.toStdString();
+		EXPECT_FALSE(QFileInfo::exists(m_dir + "/x"));
+	}
+	// the help page still comes first
+	EXPECT_EQ(run({ "--help", "--output-dri=x" }).m_exitCode, 0);
 }
 
 
