@@ -1,5 +1,7 @@
 #include "CalculationInputWidget.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -10,16 +12,39 @@
 #include "RZ_Climate.h"
 #include "RZ_Room.h"
 
+#include "ConstructionTableDelegate.h"
+#include "ConstructionTableModel.h"
+
 CalculationInputWidget::CalculationInputWidget(QWidget* parent, RZ::Database* db, RZ::Climate* climate, RZ::Room* room) :
 	QWidget(parent),
 	m_db(db),
 	m_climate(climate),
 	m_room(room),
-	m_summary(new QTextBrowser(this))
+	m_summary(new QTextBrowser(this)),
+	m_tableViewConstruction(new QTableView(this)),
+	m_constructionTableModel(new ConstructionTableModel(this, room, db))
 {
 	QVBoxLayout* layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
+	m_summary->setMaximumHeight(130);
 	layout->addWidget(m_summary);
+	layout->addWidget(m_tableViewConstruction, 1);
+
+	m_tableViewConstruction->setModel(m_constructionTableModel);
+	m_tableViewConstruction->setItemDelegate(new ConstructionTableDelegate(this, db));
+	for (int column = 3; column <= 13; ++column)
+		m_tableViewConstruction->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+	m_tableViewConstruction->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+	m_tableViewConstruction->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+	m_tableViewConstruction->setColumnWidth(0, 30);
+	m_tableViewConstruction->setColumnWidth(1, 22);
+	m_tableViewConstruction->verticalHeader()->hide();
+	m_tableViewConstruction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+	m_tableViewConstruction->setAlternatingRowColors(true);
+	m_tableViewConstruction->setSelectionMode(QAbstractItemView::SingleSelection);
+	m_tableViewConstruction->verticalHeader()->setDefaultSectionSize(
+		m_tableViewConstruction->verticalHeader()->fontMetrics().lineSpacing() + 6);
+
 	m_climate->parseClimateDataDir(Ornex::Directories::databasesDir() + "/DB_climate",
 								   Ornex::Directories::userDataDir() + "/DB_climate");
 }
@@ -35,6 +60,7 @@ void CalculationInputWidget::updateUI() {
 	din.m_active = mode != RZ::DIN4108_2Assessment::CM_UserDefined;
 	const bool loaded = loadClimate();
 	showSummary();
+	m_constructionTableModel->resetModel();
 	emit calculationMode4108Standard(din.m_active);
 	if (loaded)
 		emit loadsChanged();
@@ -42,15 +68,19 @@ void CalculationInputWidget::updateUI() {
 
 
 void CalculationInputWidget::initialResize() {
+	m_tableViewConstruction->setColumnWidth(2, 260);
 }
 
 
 bool CalculationInputWidget::loadClimate() {
-	const QString path = m_room->m_climateDataFilePath;
-	if (!m_climate->climateDataFilePaths().contains(path)) {
-		Ornex::MessageDialog::critical(this, tr("Missing climate data"),
-			tr("The climate data for location/file '%1' cannot be found.").arg(path));
-		return false;
+	QString path = m_room->m_climateDataFilePath;
+	const QStringList known = m_climate->climateDataFilePaths();
+	if (!known.contains(path)) {
+		// a new room has no climate yet; a project's unknown climate is reported
+		if (!path.isEmpty())
+			Ornex::MessageDialog::critical(this, tr("Missing climate data"),
+				tr("The climate data for location/file '%1' cannot be found.").arg(path));
+		path = known.isEmpty() ? QString() : known.first();
 	}
 	if (!m_climate->loadClimateData(path)) {
 		Ornex::MessageDialog::critical(this, tr("Error loading climatic data"),
@@ -88,7 +118,7 @@ void CalculationInputWidget::showSummary() {
 	html += row.arg(tr("Internal net height [m]:"), QStringLiteral("%L1").arg(m_room->m_roomHeight));
 	html += row.arg(tr("Volume [m<sup>3</sup>]:"), QStringLiteral("%L1").arg(m_room->volume()));
 	html += row.arg(tr("Calculation mode:"), mode);
-	html += row.arg(tr("Climate:"), m_climate->description(m_room->m_climateDataFilePath, Ornex::LanguageHandler::langId()));
+	html += row.arg(tr("Climate:"), m_climate->description(m_climate->currentClimateDataPath(), Ornex::LanguageHandler::langId()));
 	html += row.arg(tr("Components:")).arg(m_room->m_constructions.size());
 	html += QStringLiteral("</table>");
 	m_summary->setHtml(html);

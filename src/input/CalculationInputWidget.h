@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+class QTableView;
 class QTextBrowser;
+
+class ConstructionTableModel;
 
 namespace RZ {
 	class Climate;
@@ -12,9 +15,10 @@ namespace RZ {
 	class Room;
 }
 
-/*! The room's geometry, calculation mode and climate location. For now the page shows the room
-	data and the loaded climate and loads the room's climate into the window's climate object; the
-	editors and the component table replace this view in the same class.
+/*! The room's geometry, calculation mode and climate location above the component table. For now
+	the page shows the room data and the loaded climate above the component table and loads the
+	room's climate into the window's climate object; the editors of the room data and the climate
+	choice replace that view in the same class.
 */
 class CalculationInputWidget : public QWidget {
 	Q_OBJECT
@@ -32,6 +36,9 @@ public:
 	/*! Sizes the page's columns once the window has its size. */
 	void initialResize();
 
+	/*! The model of the component table (its dataChanged() reports every component edit). */
+	ConstructionTableModel* constructionTableModel() const { return m_constructionTableModel; }
+
 signals:
 	/*! A climate was loaded into the climate object. */
 	void loadsChanged();
@@ -47,6 +54,8 @@ private:
 	RZ::Climate*	m_climate;
 	RZ::Room*		m_room;
 	QTextBrowser*	m_summary;
+	QTableView*		m_tableViewConstruction;
+	ConstructionTableModel*	m_constructionTableModel;
 };
 
 #endif // CalculationInputWidgetH
