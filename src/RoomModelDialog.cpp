@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -103,6 +104,7 @@ RoomModelDialog::RoomModelDialog(QWidget* parent) :
 	m_modelInterface(new RZ::WendoraModelInterface),
 	m_reportSettings(new ReportSettings),
 	m_stackedLayout(nullptr),
+	m_splitter(nullptr),
 	m_tabWidget(nullptr),
 	m_aboutDialog(nullptr),
 	m_materialDBWidget(nullptr),
@@ -125,6 +127,8 @@ RoomModelDialog::RoomModelDialog(QWidget* parent) :
 
 
 RoomModelDialog::~RoomModelDialog() {
+	// the pages and views read the engine objects until they are gone: they go first
+	qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 	delete m_solverFramework;
 	delete m_modelInterface;
 	delete m_climate;
@@ -228,22 +232,47 @@ void RoomModelDialog::createInputPages() {
 	connect(m_din4108_2InputWidget, &DIN4108_2InputWidget2::shadingTypeChanged, this, &RoomModelDialog::updateShadingControl);
 
 	m_tabWidget = new QTabWidget(this);
-	m_tabWidget->addTab(m_calculationInputWidget, tr("Geometry and Climate"));
-	m_tabWidget->addTab(m_projectInformationEditWidget, tr("Project Information"));
-	m_tabWidget->addTab(m_heatingModelInputWidget, tr("Heating"));
-	m_tabWidget->addTab(m_coolingModelInputWidget, tr("Cooling"));
-	m_tabWidget->addTab(m_mechanicalVentilationInputWidget, tr("Mechanical Ventilation"));
-	m_tabWidget->addTab(m_naturalVentilationInputWidget, tr("Infiltration"));
-	m_tabWidget->addTab(m_equipmentLoadInputWidget, tr("Internal gains (equipment)"));
-	m_tabWidget->addTab(m_occupancyLoadInputWidget, tr("Internal gains (occupancy)"));
-	m_tabWidget->addTab(m_shadingControlInputWidget, tr("Shading Control"));
-	m_tabWidget->addTab(m_structuralShadingInputWidget, tr("Structural Shading"));
-	m_tabWidget->addTab(m_din4108_2InputWidget, tr("DIN 4108-2"));
-	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_din4108_2InputWidget), false);
-	m_tabWidget->addTab(m_moistureLoadInputWidget, tr("Moisture Loads"));
-	m_tabWidget->addTab(m_advancedSettingsInputWidget, tr("Advanced Settings"));
+	addPage(m_calculationInputWidget, tr("Geometry and Climate"));
+	addPage(m_projectInformationEditWidget, tr("Project Information"));
+	addPage(m_heatingModelInputWidget, tr("Heating"));
+	addPage(m_coolingModelInputWidget, tr("Cooling"));
+	addPage(m_mechanicalVentilationInputWidget, tr("Mechanical Ventilation"));
+	addPage(m_naturalVentilationInputWidget, tr("Infiltration"));
+	addPage(m_equipmentLoadInputWidget, tr("Internal gains (equipment)"));
+	addPage(m_occupancyLoadInputWidget, tr("Internal gains (occupancy)"));
+	addPage(m_shadingControlInputWidget, tr("Shading Control"));
+	addPage(m_structuralShadingInputWidget, tr("Structural Shading"));
+	addPage(m_din4108_2InputWidget, tr("DIN 4108-2"));
+	m_tabWidget->setTabEnabled(tabIndex(m_din4108_2InputWidget), false);
+	addPage(m_moistureLoadInputWidget, tr("Moisture Loads"));
+	addPage(m_advancedSettingsInputWidget, tr("Advanced Settings"));
 	connect(m_calculationInputWidget->constructionTableModel(), &QAbstractItemModel::dataChanged,
 			m_structuralShadingInputWidget, &StructuralShadingInputWidget::onConstructionDataChanged);
+}
+
+
+QScrollArea* RoomModelDialog::pageFrame(QWidget* page) {
+	// pages taller or wider than the window scroll, so the results area keeps its share
+	QScrollArea* frame = new QScrollArea(this);
+	frame->setFrameShape(QFrame::NoFrame);
+	frame->setWidgetResizable(true);
+	frame->setWidget(page);
+	return frame;
+}
+
+
+void RoomModelDialog::addPage(QWidget* page, const QString& title) {
+	m_tabWidget->addTab(pageFrame(page), title);
+}
+
+
+int RoomModelDialog::tabIndex(const QWidget* page) const {
+	for (int i = 0; i < m_tabWidget->count(); ++i) {
+		const QScrollArea* frame = qobject_cast<const QScrollArea*>(m_tabWidget->widget(i));
+		if (frame != nullptr && frame->widget() == page)
+			return i;
+	}
+	return -1;
 }
 
 
@@ -298,12 +327,12 @@ void RoomModelDialog::createLayout() {
 	rightLayout->addWidget(m_resultsWidget);
 	rightLayout->addWidget(m_runProgressBar);
 
-	CustomSplitter* splitter = new CustomSplitter(this);
-	splitter->addWidget(left);
-	splitter->addWidget(right);
+	m_splitter = new CustomSplitter(this);
+	m_splitter->addWidget(left);
+	m_splitter->addWidget(right);
 
 	m_stackedLayout = new QStackedLayout;
-	m_stackedLayout->insertWidget(SP_RoomEditor, splitter);
+	m_stackedLayout->insertWidget(SP_RoomEditor, m_splitter);
 	m_stackedLayout->insertWidget(SP_Materials, m_materialDBWidget);
 	m_stackedLayout->insertWidget(SP_Constructions, m_constructionDBWidget);
 	m_stackedLayout->insertWidget(SP_WindowTypes, m_windowDBWidget);
@@ -332,6 +361,9 @@ void RoomModelDialog::initialResize() {
 			move(frame.topLeft());
 		}
 		QCoreApplication::processEvents();
+		// input pages and results share the height
+		const int half = m_splitter->height()/2;
+		m_splitter->setSizes({half, half});
 		m_calculationInputWidget->initialResize();
 		m_structuralShadingInputWidget->updateColumnWidths();
 		if (!m_commandLineProjectFile.isEmpty())
@@ -381,13 +413,13 @@ void RoomModelDialog::onCalculationModeChanged(bool isDIN) {
 	for (QWidget* page : std::initializer_list<QWidget*>{m_heatingModelInputWidget, m_coolingModelInputWidget,
 			m_mechanicalVentilationInputWidget, m_naturalVentilationInputWidget, m_equipmentLoadInputWidget,
 			m_occupancyLoadInputWidget, m_moistureLoadInputWidget}) {
-		const int index = m_tabWidget->indexOf(page);
+		const int index = tabIndex(page);
 		if (index >= 0)
 			m_tabWidget->setTabEnabled(index, !isDIN);
 	}
 	m_room->m_din4108_2Assessment.m_active = isDIN;
 	m_advancedSettingsInputWidget->setCalculationMode4108Standard(isDIN);
-	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_din4108_2InputWidget), isDIN);
+	m_tabWidget->setTabEnabled(tabIndex(m_din4108_2InputWidget), isDIN);
 	updateShadingControlTab(m_room->m_din4108_2Assessment.m_dinShadingControlType);
 }
 
@@ -395,20 +427,21 @@ void RoomModelDialog::onCalculationModeChanged(bool isDIN) {
 void RoomModelDialog::updateShadingControlTab(int dinShadingType) {
 	const bool enabled = !m_room->m_din4108_2Assessment.m_active
 		|| dinShadingType == RZ::DIN4108_2Assessment::DSCT_UserDefined;
-	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_shadingControlInputWidget), enabled);
+	m_tabWidget->setTabEnabled(tabIndex(m_shadingControlInputWidget), enabled);
 }
 
 
 void RoomModelDialog::onEnableMoistureBalanceInputs(bool on) {
-	int index = m_tabWidget->indexOf(m_moistureLoadInputWidget);
+	int index = tabIndex(m_moistureLoadInputWidget);
 	if (!on) {
 		if (index >= 0)
 			m_tabWidget->removeTab(index);
 		return;
 	}
 	if (index < 0) {
-		// just before the last tab, "Advanced Settings"
-		index = m_tabWidget->insertTab(m_tabWidget->count() - 1, m_moistureLoadInputWidget, tr("Moisture Loads"));
+		// just before the last tab, "Advanced Settings"; the page keeps its scroll area
+		QWidget* frame = m_moistureLoadInputWidget->parentWidget()->parentWidget();
+		index = m_tabWidget->insertTab(m_tabWidget->count() - 1, frame, tr("Moisture Loads"));
 	}
 	// like the other load pages, the moisture loads are not edited in a DIN 4108-2 mode
 	m_tabWidget->setTabEnabled(index, !m_room->m_din4108_2Assessment.m_active);

@@ -8,6 +8,7 @@
 
 class QAction;
 class QProgressBar;
+class QScrollArea;
 class QStackedLayout;
 class QTabWidget;
 
@@ -31,6 +32,7 @@ class AdvancedSettingsInputWidget;
 class ButtonBar;
 class CalculationInputWidget;
 class ConstructionDBWidget;
+class CustomSplitter;
 class CoolingModelInputWidget;
 class DIN4108_2InputWidget2;
 class EquipmentLoadModelInputWidget;
@@ -144,6 +146,12 @@ protected:
 private:
 	/*! Creates the pages, the tabs and their connections (set-up steps 3 and 4). */
 	void createInputPages();
+	/*! The scroll area a page is shown in. */
+	QScrollArea* pageFrame(QWidget* page);
+	/*! Adds a page (in its scroll area) as the next tab. */
+	void addPage(QWidget* page, const QString& title);
+	/*! Index of a page's tab; -1 while the page is not in the tab widget. */
+	int tabIndex(const QWidget* page) const;
 	/*! Creates the button bar and connects its buttons and the window's actions. */
 	void createButtonBar();
 	/*! Lays out pages, results and database pages beside the button bar. */
@@ -202,6 +210,8 @@ private:
 	ReportSettings*						m_reportSettings;
 
 	QStackedLayout*						m_stackedLayout;
+	/*! Input pages above the results area. */
+	CustomSplitter*						m_splitter;
 	QTabWidget*							m_tabWidget;
 	AboutDialog*						m_aboutDialog;
 	MaterialDBWidget*					m_materialDBWidget;

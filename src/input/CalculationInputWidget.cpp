@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
-#include <QTextBrowser>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "Ornex_Directories.h"
@@ -20,13 +20,14 @@ CalculationInputWidget::CalculationInputWidget(QWidget* parent, RZ::Database* db
 	m_db(db),
 	m_climate(climate),
 	m_room(room),
-	m_summary(new QTextBrowser(this)),
+	m_summary(new QLabel(this)),
 	m_tableViewConstruction(new QTableView(this)),
 	m_constructionTableModel(new ConstructionTableModel(this, room, db))
 {
 	QVBoxLayout* layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
-	m_summary->setMaximumHeight(130);
+	m_summary->setContentsMargins(6, 6, 6, 6);
+	m_summary->setTextFormat(Qt::RichText);
 	layout->addWidget(m_summary);
 	layout->addWidget(m_tableViewConstruction, 1);
 
@@ -112,14 +113,17 @@ void CalculationInputWidget::showSummary() {
 		case RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate:	mode = tr("DIN 4108-2 settings with custom climate"); break;
 		default:													mode = tr("User defined"); break;
 	}
-	const QString row = QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>");
-	QString html = QStringLiteral("<table cellpadding=\"2\">");
-	html += row.arg(tr("Internal net area [m<sup>2</sup>]:"), QStringLiteral("%L1").arg(m_room->m_floorArea));
-	html += row.arg(tr("Internal net height [m]:"), QStringLiteral("%L1").arg(m_room->m_roomHeight));
-	html += row.arg(tr("Volume [m<sup>3</sup>]:"), QStringLiteral("%L1").arg(m_room->volume()));
-	html += row.arg(tr("Calculation mode:"), mode);
-	html += row.arg(tr("Climate:"), m_climate->description(m_climate->currentClimateDataPath(), Ornex::LanguageHandler::langId()));
-	html += row.arg(tr("Components:")).arg(m_room->m_constructions.size());
-	html += QStringLiteral("</table>");
-	m_summary->setHtml(html);
+	// two label-value pairs a row
+	const QString cell = QStringLiteral("<td>%1</td><td style=\"padding-right: 30px\"><b>%2</b></td>");
+	QString html = QStringLiteral("<table cellpadding=\"2\"><tr>");
+	html += cell.arg(tr("Internal net area [m<sup>2</sup>]:"), QStringLiteral("%L1").arg(m_room->m_floorArea));
+	html += cell.arg(tr("Calculation mode:"), mode);
+	html += QStringLiteral("</tr><tr>");
+	html += cell.arg(tr("Internal net height [m]:"), QStringLiteral("%L1").arg(m_room->m_roomHeight));
+	html += cell.arg(tr("Climate:"), m_climate->description(m_climate->currentClimateDataPath(), Ornex::LanguageHandler::langId()));
+	html += QStringLiteral("</tr><tr>");
+	html += cell.arg(tr("Volume [m<sup>3</sup>]:"), QStringLiteral("%L1").arg(m_room->volume()));
+	html += cell.arg(tr("Components:")).arg(m_room->m_constructions.size());
+	html += QStringLiteral("</tr></table>");
+	m_summary->setText(html);
 }

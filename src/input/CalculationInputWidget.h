@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QTableView;
-class QTextBrowser;
+class QLabel;
 
 class ConstructionTableModel;
 
@@ -53,7 +53,7 @@ private:
 	RZ::Database*	m_db;
 	RZ::Climate*	m_climate;
 	RZ::Room*		m_room;
-	QTextBrowser*	m_summary;
+	QLabel*			m_summary;
 	QTableView*		m_tableViewConstruction;
 	ConstructionTableModel*	m_constructionTableModel;
 };
