@@ -99,6 +99,9 @@ void ExportModelDialog::set(RZ::Room* room, const RZ::Database* db, const RZ::Cl
 	const bool moisture = room->m_enableMoistureBalance;
 	m_ui->checkBoxVaporSource->setEnabled(moisture);
 	m_ui->checkBoxLiquid->setEnabled(moisture);
+	const QString hint = moisture ? QString() : tr("Available with the moisture balance (page \"Advanced Settings\").");
+	m_ui->checkBoxVaporSource->setToolTip(hint);
+	m_ui->checkBoxLiquid->setToolTip(hint);
 	if (moisture) {
 		m_ui->checkBoxVaporSource->setChecked((room->m_fmuConnectorFlags & HYGROTHERMAL_INTERFACE_FLAG) != 0);
 		m_ui->checkBoxLiquid->setChecked((room->m_fmuConnectorFlags & LIQUID_SOURCE_FLAG) != 0);
@@ -245,7 +248,7 @@ bool ExportModelDialog::exportWithSolver(QString& lastDir) {
 	ZUL::sendMessage(commandLine.toStdString() + "\n", ZUL::Progress, FUNC_ID, 1);
 
 	SolverProcess solver(m_solverPath, QStringList(m_projectFile) + arguments);
-	const SolverProcess::Outcome outcome = solver.run(this, tr("Exporting model '%1' ...").arg(modelName));
+	const SolverProcess::Outcome outcome = solver.run(this, windowTitle(), tr("Exporting model '%1' ...").arg(modelName));
 	if (outcome == SolverProcess::FailedToStart) {
 		Ornex::MessageDialog::critical(this, tr("Export error"), tr("Could not start solver executable '%1'.").arg(m_solverPath));
 		return false;

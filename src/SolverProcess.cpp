@@ -33,7 +33,7 @@ SolverProcess::SolverProcess(const QString& program, const QStringList& argument
 }
 
 
-SolverProcess::Outcome SolverProcess::run(QWidget* parent, const QString& label) {
+SolverProcess::Outcome SolverProcess::run(QWidget* parent, const QString& title, const QString& label) {
 	m_exitCode = -1;
 	QProcess process;
 	// the solver's console output goes where the program's own goes; its log file holds everything
@@ -44,6 +44,7 @@ SolverProcess::Outcome SolverProcess::run(QWidget* parent, const QString& label)
 		return FailedToStart;
 
 	QProgressDialog progress(label, QCoreApplication::translate("SolverProcess", "Cancel"), 0, 0, parent);
+	progress.setWindowTitle(title);
 	progress.setWindowModality(Qt::WindowModal);
 	progress.setMinimumDuration(0);
 	progress.setAutoClose(false);

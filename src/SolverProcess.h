@@ -21,8 +21,8 @@ public:
 
 	SolverProcess(const QString& program, const QStringList& arguments);
 
-	/*! Runs the program; the progress dialog (over parent) shows the label text. */
-	Outcome run(QWidget* parent, const QString& label);
+	/*! Runs the program; the progress dialog (over parent) has the title and shows the label text. */
+	Outcome run(QWidget* parent, const QString& title, const QString& label);
 
 	/*! Exit code of a program that finished normally; -1 after a crash, a failed start or a cancel. */
 	int exitCode() const { return m_exitCode; }
