@@ -29,6 +29,7 @@
 #include "DescriptionEditDialog.h"
 #include "LogStartLine.h"
 #include "RoomModelDialog.h"
+#include "StartupLanguage.h"
 
 namespace {
 
@@ -92,15 +93,12 @@ int main(int argc, char* argv[]) {
 	}
 
 	Ornex::LanguageHandler::instance().setup(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME, "Wendora");
-	QString langId = Ornex::LanguageHandler::langId();
-	if (parser.hasOption("lang")) {
-		const QString given = QString::fromStdString(parser.option("lang"));
-		if (given != langId)
-			ZUL::sendMessage(ZUL::ArgString("Installing translator for language: '%1'.\n").arg(given.toStdString()),
-							 ZUL::Progress, FUNC_ID, 1);
-		langId = given;
-	}
-	// also when the given language is the stored one: the program then speaks it
+	bool announce = false;
+	const QString langId = startupLanguage(Ornex::LanguageHandler::langId(), parser.hasOption("lang"),
+										   QString::fromStdString(parser.option("lang")), announce);
+	if (announce)
+		ZUL::sendMessage(ZUL::ArgString("Installing translator for language: '%1'.\n").arg(langId.toStdString()),
+						 ZUL::Progress, FUNC_ID, 1);
 	Ornex::LanguageHandler::instance().installTranslator(langId);
 
 	const QPixmap splashPicture(Ornex::LanguageHandler::langId() == QLatin1String("de")
