@@ -20,6 +20,7 @@
 #include "RZ_PorvanaExport.h"
 #include "RZ_Room.h"
 
+#include "ProjectFileWriter.h"
 #include "SolverProcess.h"
 
 namespace {
@@ -232,14 +233,8 @@ bool ExportModelDialog::exportWithSolver(QString& lastDir) {
 		if (m_ui->checkBoxLiquid->isChecked())
 			m_room->m_fmuConnectorFlags |= LIQUID_SOURCE_FLAG;
 		// the solver reads the connector choice from the project file
-		try {
-			m_room->writeToFile(m_projectFile, m_db);
-		}
-		catch (ZUL::Exception& ex) {
-			ex.reportErrors();
-			Ornex::MessageDialog::critical(this, tr("Export error"), tr("Couldn't open file for writing."));
+		if (!ProjectFileWriter::write(this, *m_room, m_db, m_projectFile, tr("Export error")))
 			return false;
-		}
 	}
 	lastDir = chosenInfo.absolutePath();
 

@@ -31,6 +31,7 @@
 #include "ReportSettings.h"
 
 #include "ButtonBar.h"
+#include "ProjectFileWriter.h"
 #include "SlotGuard.h"
 
 namespace {
@@ -109,15 +110,8 @@ void RoomModelDialog::showNewProjectContents(const QString& titleFileName) {
 
 
 bool RoomModelDialog::writeProject(const QString& fileName) {
-	try {
-		// through a temporary file: a failed write keeps the old file
-		m_room->writeToFile(fileName, m_db);
-	}
-	catch (ZUL::Exception& ex) {
-		ex.reportErrors();
-		Ornex::MessageDialog::critical(this, tr("Write Error"), tr("Couldn't open file for writing."));
+	if (!ProjectFileWriter::write(this, *m_room, m_db, fileName, tr("Write Error")))
 		return false;
-	}
 	m_room->m_projectFile = fileName;
 	m_currentProjectFile = fileName;
 	setProjectTitle(QFileInfo(fileName).fileName());

@@ -917,10 +917,6 @@
         <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t open file for writing.</source>
-        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Exporting model &apos;%1&apos; ...</source>
         <translation>Modell &apos;%1&apos; wird exportiert ...</translation>
     </message>
@@ -1682,6 +1678,13 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>Couldn&apos;t open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectInformationEditWidget</name>
     <message>
         <source>Project name:</source>
@@ -2131,10 +2134,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Write Error</source>
         <translation>Schreibfehler</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t open file for writing.</source>
-        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
         <source>Error saving user database</source>
