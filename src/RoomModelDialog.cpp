@@ -45,6 +45,7 @@
 #include "ProjectInformationEditWidget.h"
 #include "ShadingControlModelInputWidget.h"
 #include "StructuralShadingInputWidget.h"
+#include "SummerClimateRegion.h"
 
 #include "ConstructionDBWidget.h"
 #include "MaterialDBWidget.h"
@@ -449,20 +450,7 @@ void RoomModelDialog::onEnableMoistureBalanceInputs(bool on) {
 
 
 void RoomModelDialog::applyClimateRegionRule() {
-	RZ::DIN4108_2Assessment& din = m_room->m_din4108_2Assessment;
-	const QString path = m_climate->currentClimateDataPath();
-	if (din.m_calculationMode == RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment) {
-		din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_Other;
-		if (path.contains("Region_A"))
-			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_A;
-		if (path.contains("Region_B"))
-			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_B;
-		if (path.contains("Region_C"))
-			din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_C;
-	}
-	else if (din.m_calculationMode == RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate) {
-		din.m_summerClimateRegion = RZ::DIN4108_2Assessment::SCR_Other;
-	}
+	applySummerClimateRegionByPath(m_room->m_din4108_2Assessment, m_climate->currentClimateDataPath());
 }
 
 
