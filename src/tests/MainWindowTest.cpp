@@ -50,6 +50,7 @@ private slots:
 	void init();
 	void cleanup();
 	void tabsInOrderWithTheirTitles();
+	void pagesShowTheExampleProject();
 	void tabsFollowTheCalculationMode();
 	void shadingControlTabFollowsTheDinShadingType();
 	void moistureTabRemovedAndInsertedBeforeTheLast();
@@ -109,6 +110,19 @@ void MainWindowTest::tabsInOrderWithTheirTitles() {
 	QCOMPARE(m_window->runProgressBar()->maximum(), 100);
 	QVERIFY(m_window->runProgressBar()->maximumHeight() <= 10);
 	QVERIFY(!m_window->buttonBar()->m_toolButtonExport->isEnabled());
+}
+
+
+void MainWindowTest::pagesShowTheExampleProject() {
+	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
+	m_window->resize(1280, 800);
+	QTabWidget* tabs = m_window->tabWidget();
+	for (const QString& title : {"Project Information", "Shading Control", "Structural Shading"}) {
+		tabs->setCurrentIndex(tabTitles(tabs).indexOf(title));
+		QApplication::processEvents();
+		GuiTest::saveScreenshot(m_window, "main_window_" + QString(title).replace(' ', '_').toLower());
+	}
+	QCOMPARE(m_boxes->count(), 0);
 }
 
 
