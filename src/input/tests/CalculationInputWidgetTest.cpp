@@ -590,6 +590,8 @@ void CalculationInputWidgetTest::screenshots() {
 	child<QToolButton>("toolButtonToggleAdvancedRoomProperties")->click();
 	selectMode(RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment);
 	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_din_mode"));
+	selectMode(RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate);
+	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_custom_climate_mode"));
 }
 
 
