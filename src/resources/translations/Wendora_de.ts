@@ -112,6 +112,168 @@
     </message>
 </context>
 <context>
+    <name>BarPlot</name>
+    <message>
+        <source>Energy gains/losses [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Energiegewinne/-verluste [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+    <message>
+        <source>Energy gains/losses [kWh]</source>
+        <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationInputWidget</name>
+    <message>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <source>Room Dimensions and Thermal Storage Properties</source>
+        <translation>Raumabmessungen und Wärmespeichereigenschaften</translation>
+    </message>
+    <message>
+        <source>Internal net area [m&lt;sup&gt;2&lt;/sup&gt;]:</source>
+        <translation>Netto-Innenfläche [m&lt;sup&gt;2&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Internal net height [m]:</source>
+        <translation>Lichte Raumhöhe [m]:</translation>
+    </message>
+    <message>
+        <source>Volume [m&lt;sup&gt;3&lt;/sup&gt;]:</source>
+        <translation>Volumen [m&lt;sup&gt;3&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Show or hide the additional thermal storage mass.</source>
+        <translation>Zusätzliche Speichermasse ein- oder ausblenden.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Additional thermal storage mass [kg]:</source>
+        <translation>Zusätzliche Speichermasse [kg]:</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity [J/kgK]:</source>
+        <translation>Spezifische Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <source>Location and Climate</source>
+        <translation>Standort und Klima</translation>
+    </message>
+    <message>
+        <source>Albedo  [0..1]:</source>
+        <translation>Albedo  [0..1]:</translation>
+    </message>
+    <message>
+        <source>Albedo, use for calculation of diffuse radiation reflected from surrounding environment.</source>
+        <translation>Albedo, für die Berechnung der von der Umgebung reflektierten diffusen Strahlung.</translation>
+    </message>
+    <message>
+        <source>If checked, the Perez model is used for calculation of anisotropic diffuse radiation loads.</source>
+        <translation>Wenn aktiviert, wird das Perez-Modell für die Berechnung der anisotropen diffusen Strahlungslasten verwendet.</translation>
+    </message>
+    <message>
+        <source>Anisotropic diffuse radiation model</source>
+        <translation>Anisotropes Modell der Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
+        <translation>Berechnungsmodus wählen. Eigene Klimadaten mit den Einstellungen der DIN 4108-2 sind für Szenario-Simulationen gedacht und kein normativer Nachweis nach DIN 4108-2.</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 assessment</source>
+        <translation>Nachweis nach DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 settings with custom climate</source>
+        <translation>Einstellungen der DIN 4108-2 mit eigenem Klima</translation>
+    </message>
+    <message>
+        <source>Open climate data management.</source>
+        <translation>Klimadatenverwaltung öffnen.</translation>
+    </message>
+    <message>
+        <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
+        <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
+    </message>
+    <message>
+        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+    </message>
+    <message>
+        <source>Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).</source>
+        <translation>Die Speichermasse muss ein Wert zwischen 0 und 1000000 kg (1000 Tonnen) sein.</translation>
+    </message>
+    <message>
+        <source>Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.</source>
+        <translation>Die Wärmekapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
+    </message>
+    <message>
+        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
+        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+    </message>
+    <message>
+        <source>Missing climate data</source>
+        <translation>Fehlende Klimadaten</translation>
+    </message>
+    <message>
+        <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
+        <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
+        <translation>Die Klimadatenverwaltung ist im Modus Nachweis nach DIN 4108-2 nicht verfügbar. Nur die vorgegebenen Sommerklimaregionen sind zulässig.</translation>
+    </message>
+    <message>
+        <source>Open climate data management. This mode uses DIN 4108-2 settings with a custom climate and is not a normative assessment.</source>
+        <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen der DIN 4108-2 mit eigenem Klima und ist kein normativer Nachweis.</translation>
+    </message>
+    <message>
+        <source>Error loading climatic data</source>
+        <translation>Fehler beim Laden der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Could not load climatic data in directory &apos;%1&apos;, see error log &apos;%2&apos; for details!</source>
+        <translation>Die Klimadaten im Verzeichnis &apos;%1&apos; konnten nicht geladen werden, Einzelheiten im Fehlerprotokoll &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Ort/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>The selected climate data could not be found in the climate databases.</source>
+        <translation>Die gewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The selected climate data is not available for the current calculation mode.</source>
+        <translation>Die gewählten Klimadaten sind im aktuellen Berechnungsmodus nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionDBModel</name>
     <message>
         <source>Id</source>
@@ -653,6 +815,108 @@
     </message>
 </context>
 <context>
+    <name>EN15251Plot</name>
+    <message>
+        <source>Operative temperature and comfort classification during occupancy (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung während der Nutzungszeit (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Running mean ambient temperature [C]</source>
+        <translation>Gleitender Mittelwert der Außentemperatur [C]</translation>
+    </message>
+    <message>
+        <source>Operative temperature [C]</source>
+        <translation>Operative Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Category not computed, yet.</source>
+        <translation>Kategorie noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Category I</source>
+        <translation>Kategorie I</translation>
+    </message>
+    <message>
+        <source>Category II</source>
+        <translation>Kategorie II</translation>
+    </message>
+    <message>
+        <source>Category III</source>
+        <translation>Kategorie III</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>%L2% failed Category %1</source>
+        <translation>%L2% verfehlen Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied</source>
+        <translation>Klasse %1 erfüllt</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied</source>
+        <translation>Keine Komfortklasse erfüllt</translation>
+    </message>
+    <message>
+        <source>Operative temperature and comfort classification (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied
+(with %L2% of occupancy time)</source>
+        <translation>Klasse %1 erfüllt
+(bei %L2% Nutzungszeit)</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied
+(with %L1% of occupancy time)</source>
+        <translation>Keine Komfortklasse erfüllt
+(bei %L1% Nutzungszeit)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyRequirementAnnualPlot</name>
+    <message>
+        <source>Heating load</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Cooling load</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+    <message>
+        <source>Supply air cooling</source>
+        <translation>Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Consumption</source>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh/m2]</source>
+        <translation>Nutzenergiebedarf [kWh/m2]</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh]</source>
+        <translation>Nutzenergiebedarf [kWh]</translation>
+    </message>
+</context>
+<context>
     <name>EquipmentLoadModelInputWidget</name>
     <message>
         <source>Form</source>
@@ -669,6 +933,17 @@
     <message>
         <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
         <translation>Die Gerätelast muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+    </message>
+</context>
+<context>
+    <name>GainLossAxisScaleDraw</name>
+    <message>
+        <source>Gains</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verluste</translation>
     </message>
 </context>
 <context>
@@ -712,6 +987,164 @@
     <message>
         <source>Maximum power of heating in [W], must be a value between 0 and 1000000 [kW].</source>
         <translation>Maximale Heizleistung in [W], muss zwischen 0 und 1000000 [kW] liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::AddClimateDataDialog</name>
+    <message>
+        <source>Add climate data</source>
+        <translation>Klimadaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature</source>
+        <translation>Jahresmitteltemperatur</translation>
+    </message>
+    <message>
+        <source>Annual rain sum</source>
+        <translation>Jahresniederschlag</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Add to local database</source>
+        <translation>Zur lokalen Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Climate data import</source>
+        <translation>Klimadatenimport</translation>
+    </message>
+    <message>
+        <source>Cannot read climate data.</source>
+        <translation>Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No response from remote server. Cannot read climate data.</source>
+        <translation>Keine Antwort vom Server. Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Fernzugriff</translation>
+    </message>
+    <message>
+        <source>Climate file already exist. Climate not added.</source>
+        <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Climate added to user database.</source>
+        <translation>Klima wurde zur Benutzerdatenbank hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Replace climate file</source>
+        <translation>Klimadatei ersetzen</translation>
+    </message>
+    <message>
+        <source>The user climate database holds the file &apos;%1&apos; already. Replace it?</source>
+        <translation>Die Benutzer-Klimadatenbank enthält die Datei &apos;%1&apos; bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Write success</source>
+        <translation>Erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Climate data written to user database</source>
+        <translation>Klimadaten wurden in die Benutzerdatenbank geschrieben</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write climate data to user database</source>
+        <translation>Klimadaten können nicht in die Benutzerdatenbank geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::AddClimateFileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate file</source>
+        <translation>Klimadatei</translation>
+    </message>
+    <message>
+        <source>Current user climate</source>
+        <translation>Aktuelle Benutzer-Klimadaten</translation>
+    </message>
+    <message>
+        <source>Name and category</source>
+        <translation>Name und Kategorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Name and categories</source>
+        <translation>Name und Kategorien</translation>
+    </message>
+    <message>
+        <source>The categories will be used as directories. Maximum 4 categories are possible. Empty categories will not be used.</source>
+        <translation>Die Kategorien werden als Verzeichnisse verwendet. Es sind höchstens 4 Kategorien möglich. Leere Kategorien werden nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category 1</source>
+        <translation>Kategorie 1</translation>
+    </message>
+    <message>
+        <source>Category 2</source>
+        <translation>Kategorie 2</translation>
+    </message>
+    <message>
+        <source>Category 3</source>
+        <translation>Kategorie 3</translation>
+    </message>
+    <message>
+        <source>Category 4</source>
+        <translation>Kategorie 4</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Climate files (*.mvb *.wac *.epw *.dat);; All files (*.*)</source>
+        <translation>Klimadateien (*.mvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error while loading climate file</source>
+        <translation>Fehler beim Laden der Klimadatei</translation>
     </message>
 </context>
 <context>
@@ -767,6 +1200,205 @@
     <message>
         <source>A value is missing in row #%1</source>
         <translation>In Zeile #%1 fehlt ein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateLocationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Select location from standard or from user climate database.</source>
+        <translation>Standort aus der Standard- oder der Benutzer-Klimadatenbank wählen.</translation>
+    </message>
+    <message>
+        <source>Select climate data and location</source>
+        <translation>Klimadaten und Standort wählen</translation>
+    </message>
+    <message>
+        <source>No climate data</source>
+        <translation>Keine Klimadaten</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Climate data report</source>
+        <translation>Bericht der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Climate Information Website</source>
+        <translation>Webseite mit Klimainformationen</translation>
+    </message>
+    <message>
+        <source>Climate database</source>
+        <translation>Klimadatenbank</translation>
+    </message>
+    <message>
+        <source>Climate data file</source>
+        <translation>Klimadatendatei</translation>
+    </message>
+    <message>
+        <source>Data file path:</source>
+        <translation>Pfad der Datendatei:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Verweis:</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Verweis mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Verweis mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Climate data description</source>
+        <translation>Beschreibung der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Latitude [+90..-90 Deg]:</source>
+        <translation>Breitengrad [+90..-90 Grad]:</translation>
+    </message>
+    <message>
+        <source>Longitude [-180..180 Deg]:</source>
+        <translation>Längengrad [-180..180 Grad]:</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Albedo [0..1]:</source>
+        <translation>Albedo [0..1]:</translation>
+    </message>
+    <message>
+        <source>Preview climate data</source>
+        <translation>Vorschau der Klimadaten</translation>
+    </message>
+    <message>
+        <source>UTC %1%2</source>
+        <translation>UTC %1%2</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees, -90 (south pole) to +90 (north pole).</source>
+        <translation>Breitengrad in Grad, -90 (Südpol) bis +90 (Nordpol).</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees -180 (west) to +180 (east).</source>
+        <translation>Längengrad in Grad, -180 (West) bis +180 (Ost).</translation>
+    </message>
+    <message>
+        <source>Dry leveled soil - 0.2</source>
+        <translation>Trockener, ebener Boden - 0.2</translation>
+    </message>
+    <message>
+        <source>Clay soil - 0.23</source>
+        <translation>Lehmboden - 0.23</translation>
+    </message>
+    <message>
+        <source>Light sand - 0.37</source>
+        <translation>Heller Sand - 0.37</translation>
+    </message>
+    <message>
+        <source>Coniferous forest - 0.12</source>
+        <translation>Nadelwald - 0.12</translation>
+    </message>
+    <message>
+        <source>Deciduous forest - 0.2</source>
+        <translation>Laubwald - 0.2</translation>
+    </message>
+    <message>
+        <source>Pavement - 0.15</source>
+        <translation>Straßenbelag - 0.15</translation>
+    </message>
+    <message>
+        <source>Red tiles - 0.33</source>
+        <translation>Rote Ziegel - 0.33</translation>
+    </message>
+    <message>
+        <source>Wet medium grained snow - 0.64</source>
+        <translation>Nasser, mittelkörniger Schnee - 0.64</translation>
+    </message>
+    <message>
+        <source>Dry new fallen snow - 0.82</source>
+        <translation>Trockener Neuschnee - 0.82</translation>
+    </message>
+    <message>
+        <source>Albedo between 0 and 1.</source>
+        <translation>Albedo zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Climate data container files (*.mvb *.epw *.wac);;All files (*.*)</source>
+        <translation>Klimadaten-Containerdateien (*.mvb *.epw *.wac);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>No valid climate selected.</source>
+        <translation>Kein gültiges Klima ausgewählt.</translation>
+    </message>
+    <message>
+        <source>User climate data file.</source>
+        <translation>Klimadatendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Climate data from user database.</source>
+        <translation>Klimadaten aus der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <source>Climate data from standard database.</source>
+        <translation>Klimadaten aus der Standarddatenbank.</translation>
+    </message>
+    <message>
+        <source>Non-cyclic data</source>
+        <translation>Nicht zyklische Daten</translation>
+    </message>
+    <message>
+        <source>Cyclic annual</source>
+        <translation>Zyklisches Jahr</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1472,132 @@
     <message>
         <source>World</source>
         <translation>Welt</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateTreeSelector</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle einklappen</translation>
+    </message>
+    <message>
+        <source>Only stations with solar radiation can be selected</source>
+        <translation>Nur Stationen mit Solarstrahlung sind wählbar</translation>
+    </message>
+    <message>
+        <source>Solar radiation</source>
+        <translation>Solarstrahlung</translation>
+    </message>
+    <message>
+        <source>Only stations with longwave counter radiation can be selected</source>
+        <translation>Nur Stationen mit langwelliger Gegenstrahlung sind wählbar</translation>
+    </message>
+    <message>
+        <source>Longwave</source>
+        <translation>Langwellig</translation>
+    </message>
+    <message>
+        <source>Only stations with driving rain can be selected</source>
+        <translation>Nur Stationen mit Schlagregen sind wählbar</translation>
+    </message>
+    <message>
+        <source>Driving rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+    <message>
+        <source>Show the data of the selected station as table</source>
+        <translation>Daten der gewählten Station als Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Add climate data to the user climate database</source>
+        <translation>Klimadaten zur Benutzer-Klimadatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unknown network error</source>
+        <translation>Unbekannter Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>The station list is larger than %1 MB.</source>
+        <translation>Die Stationsliste ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Fernzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateViewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature:</source>
+        <translation>Jahresmitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Annual rain load:</source>
+        <translation>Jährliche Regenmenge:</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Relative Humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Shortwave Radiation [W/m2]</source>
+        <translation>Solarstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Longwave Counter Radiation [W/m2]</source>
+        <translation>Gegenstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Rain flow density [L/m2h]</source>
+        <translation>Regenstromdichte [L/m2h]</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>relative Humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>direct Radiation</source>
+        <translation>Direktstrahlung</translation>
+    </message>
+    <message>
+        <source>diffuse Radiation</source>
+        <translation>Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Longwave counter radiation</source>
+        <translation>Langwellige Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1747,144 @@
     <message>
         <source>Moisture load must be a positive value.</source>
         <translation>Die Feuchtelast muss ein positiver Wert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MoistureLoadsHourlyPlot</name>
+    <message>
+        <source>Moisture loads &lt;small&gt;(hourly samples, sources to room are positive, losses to ambient are negative)&lt;/small&gt;</source>
+        <translation>Feuchtelasten &lt;small&gt;(Stundenwerte, Quellen im Raum positiv, Verluste an die Umgebung negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/h]</source>
+        <translation>Feuchtelast [g/h]</translation>
+    </message>
+    <message>
+        <source>[g/h]</source>
+        <translation>[g/h]</translation>
+    </message>
+    <message>
+        <source>Total vapor flux - surface</source>
+        <translation>Gesamter Dampfstrom - Oberflächen</translation>
+    </message>
+    <message>
+        <source>Moisture loads - mechanical ventilation</source>
+        <translation>Feuchtelasten - mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - natural ventilation</source>
+        <translation>Feuchtelasten - natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - inner loads (occupancy)</source>
+        <translation>Feuchtelasten - innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Dehumidification load due to cooling</source>
+        <translation>Entfeuchtung durch Kühlung</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/m2h]</source>
+        <translation>Feuchtelast [g/m2h]</translation>
+    </message>
+    <message>
+        <source>[g/m2h]</source>
+        <translation>[g/m2h]</translation>
+    </message>
+</context>
+<context>
+    <name>MonthAxisScaleDraw</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +2181,80 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::ReportPreview</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Berichtsfehler</translation>
+    </message>
+    <message>
+        <source>The report cannot be shown: %1</source>
+        <translation>Der Bericht kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &apos;%1&apos;.</source>
+        <translation>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Cannot print the report on &apos;%1&apos;.</source>
+        <translation>Der Bericht kann auf &apos;%1&apos; nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +3142,183 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Missing temperature climate data.</source>
         <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsAnnualPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (moisture loads)</source>
+        <translation>Enthalpie (Feuchtelasten)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (dehumidication)</source>
+        <translation>Enthalpie (Entfeuchtung)</translation>
+    </message>
+    <message>
+        <source>Annual Energy Balance</source>
+        <translation>Jährliche Energiebilanz</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsHourlyPlot</name>
+    <message>
+        <source>Thermal Loads &lt;small&gt;(hourly samples, gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Wärmelasten &lt;small&gt;(Stundenwerte, Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Heat flow [W]</source>
+        <translation>Wärmestrom [W]</translation>
+    </message>
+    <message>
+        <source>[W]</source>
+        <translation>[W]</translation>
+    </message>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Heat flow [W/m2]</source>
+        <translation>Wärmestrom [W/m2]</translation>
+    </message>
+    <message>
+        <source>[W/m2]</source>
+        <translation>[W/m2]</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsMonthlyPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
     </message>
 </context>
 <context>
