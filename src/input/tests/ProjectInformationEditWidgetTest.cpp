@@ -7,6 +7,7 @@
 
 #include "RZ_ProjectInformation.h"
 
+#include "InputTestSupport.h"
 #include "ProjectInformationEditWidget.h"
 
 namespace {
@@ -31,14 +32,6 @@ struct Page {
 	ProjectInformationEditWidget widget;
 };
 
-/*! Types into a line edit and leaves it with Return. */
-void typeAndFinish(QLineEdit* edit, const QString& text) {
-	edit->selectAll();
-	edit->del();
-	QTest::keyClicks(edit, text);
-	QTest::keyClick(edit, Qt::Key_Return);
-}
-
 } // namespace
 
 
@@ -55,7 +48,7 @@ private slots:
 void ProjectInformationEditWidgetTest::refreshFillsAndWritesNothing() {
 	Page p;
 	// before the first refresh the page follows no edits
-	typeAndFinish(p.edit("lineEditProjectName"), "early");
+	InputTest::type(p.edit("lineEditProjectName"), "early");
 	QCOMPARE(p.info.m_projectName, QString());
 
 	p.info = filledInformation();
@@ -96,7 +89,7 @@ void ProjectInformationEditWidgetTest::editsStoreAllSixFields() {
 	QCOMPARE(p.info.m_location, QString("Berlin"));
 
 	// empty fields are stored empty
-	typeAndFinish(p.edit("lineEditUser"), QString());
+	InputTest::type(p.edit("lineEditUser"), QString());
 	QCOMPARE(p.info.m_user, QString());
 	p.description()->clear();
 	QCOMPARE(p.description()->toPlainText(), QString());
@@ -119,7 +112,7 @@ void ProjectInformationEditWidgetTest::oneWritePerEditAfterSeveralRefreshes() {
 	p.widget.updateUI();
 	QVERIFY(p.info == filledInformation());
 
-	typeAndFinish(p.edit("lineEditProjectName"), "Renamed");
+	InputTest::type(p.edit("lineEditProjectName"), "Renamed");
 	QCOMPARE(p.info.m_projectName, QString("Renamed"));
 	QCOMPARE(p.info.m_company, QString("kept"));
 	QTest::keyClicks(p.description(), "Y");

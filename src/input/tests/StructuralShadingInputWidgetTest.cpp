@@ -17,6 +17,7 @@
 
 #include "ConstructionTableModel.h"
 #include "DBTestFixture.h"
+#include "InputTestSupport.h"
 #include "StructuralShadingInputDialog.h"
 #include "StructuralShadingInputWidget.h"
 #include "StructuralShadingTableItemDelegate.h"
@@ -392,10 +393,8 @@ void StructuralShadingInputWidgetTest::columnWidths() {
 void StructuralShadingInputWidgetTest::exampleProjectScreenshot() {
 	QTemporaryDir userDir;
 	RZ::Database db;
-	db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), userDir.path());
-	db.init();
 	RZ::Room room;
-	room.readFromFile(QStringLiteral(WENDORA_SOURCE_DIR "/examples/Office_South_Potsdam.rmxml"), db);
+	InputTest::loadExampleProject(db, room, userDir.path());
 	room.m_shadingControlModel.m_structuralShading[1].m_shadingFile = "shading/west.txt";
 	Page page(nullptr, &db, nullptr, &room);
 	page.resize(1280, 466);
