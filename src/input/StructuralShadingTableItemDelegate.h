@@ -20,9 +20,9 @@ public:
 		SHADING_FILE_COLUMN = 7
 	};
 	/*! Width of the button at the right end of its cell. */
-	static const int BUTTON_WIDTH = 160;
+	static constexpr int BUTTON_WIDTH = 160;
 	/*! Role of the shading object cell: the index of the room's component (and of its shading record). */
-	static const int COMPONENT_INDEX_ROLE = Qt::UserRole + 1;
+	static constexpr int COMPONENT_INDEX_ROLE = Qt::UserRole + 1;
 
 	/*! The room is borrowed; its project file path gives the chooser's start folder. */
 	StructuralShadingTableItemDelegate(QObject* parent, RZ::Room* room);
