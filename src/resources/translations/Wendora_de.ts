@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1 - The Zone Climate Studio - Version %2</source>
+        <translation>Über %1 - The Zone Climate Studio - Version %2</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsInputWidget</name>
     <message>
         <source>Advanced Calculation Settings</source>
@@ -120,6 +127,73 @@
     <message>
         <source>Energy gains/losses [kWh]</source>
         <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonBar</name>
+    <message>
+        <source>Shows information about the program.</source>
+        <translation>Zeigt Informationen über das Programm.</translation>
+    </message>
+    <message>
+        <source>Create a new default project (Ctrl + N).</source>
+        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
+    </message>
+    <message>
+        <source>Saves current project (Ctrl + S).</source>
+        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
+    </message>
+    <message>
+        <source>Loads a project (Ctrl + O).</source>
+        <translation>Lädt ein Projekt (Strg + O).</translation>
+    </message>
+    <message>
+        <source>Exports calculation results.</source>
+        <translation>Exportiert die Berechnungsergebnisse.</translation>
+    </message>
+    <message>
+        <source>Generates calculation report (Alt + R).</source>
+        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
+    </message>
+    <message>
+        <source>Triggers a recalculation (Ctrl + R).</source>
+        <translation>Startet eine Neuberechnung (Strg + R).</translation>
+    </message>
+    <message>
+        <source>Change currently used language.</source>
+        <translation>Ändert die verwendete Sprache.</translation>
+    </message>
+    <message>
+        <source>Closes the program (asks for saving confirmation first).</source>
+        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
+    </message>
+    <message>
+        <source>Switches to room edit mode.</source>
+        <translation>Wechselt zur Bearbeitung des Raums.</translation>
+    </message>
+    <message>
+        <source>Switches to material database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to construction database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to window database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to shading type database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <source>Please restart the program to activate the selected language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die gewählte Sprache zu aktivieren!</translation>
     </message>
 </context>
 <context>
@@ -271,6 +345,17 @@
     <message>
         <source>The selected climate data is not available for the current calculation mode.</source>
         <translation>Die gewählten Klimadaten sind im aktuellen Berechnungsmodus nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationMessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -815,6 +900,13 @@
     </message>
 </context>
 <context>
+    <name>DescriptionEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>EN15251Plot</name>
     <message>
         <source>Operative temperature and comfort classification during occupancy (DIN EN 15251)</source>
@@ -933,6 +1025,159 @@
     <message>
         <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
         <translation>Die Gerätelast muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModelDialog</name>
+    <message>
+        <source>Model export</source>
+        <translation>Modellexport</translation>
+    </message>
+    <message>
+        <source>Model Type</source>
+        <translation>Modellart</translation>
+    </message>
+    <message>
+        <source>Kelvira simulation</source>
+        <translation>Kelvira-Simulation</translation>
+    </message>
+    <message>
+        <source>Modelica model (package)</source>
+        <translation>Modelica-Modell (Paket)</translation>
+    </message>
+    <message>
+        <source>Functional Mockup Unit (ModelExchange) Version 2.0</source>
+        <translation>Functional Mockup Unit (ModelExchange) Version 2.0</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>Model Name:</source>
+        <translation>Modellname:</translation>
+    </message>
+    <message>
+        <source>FMU Connector Definitions</source>
+        <translation>FMU-Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Heat flow interface</source>
+        <translation>Wärmestromschnittstelle</translation>
+    </message>
+    <message>
+        <source>Hygrothermal interface</source>
+        <translation>Hygrothermische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Liquid source import interface</source>
+        <translation>Schnittstelle für Flüssigwasserquellen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Available with the moisture balance (page &quot;Advanced Settings&quot;).</source>
+        <translation>Verfügbar mit der Feuchtebilanz (Seite &quot;Erweiterte Einstellungen&quot;).</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Please select a name for the exported model!</source>
+        <translation>Bitte geben Sie einen Namen für das exportierte Modell an!</translation>
+    </message>
+    <message>
+        <source>Select KELVIRA project file</source>
+        <translation>KELVIRA-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <source>Could not create subdirectories for export.</source>
+        <translation>Die Unterverzeichnisse für den Export konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error during export, see logfile for details.</source>
+        <translation>Fehler beim Export, Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Export complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>KELVIRA project was exported successfully.</source>
+        <translation>Das KELVIRA-Projekt wurde erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Select export file name</source>
+        <translation>Name der Exportdatei wählen</translation>
+    </message>
+    <message>
+        <source>Could not create export directory &apos;%1&apos;.</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove existing fmu file &apos;%1&apos;.</source>
+        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Exporting model &apos;%1&apos; ...</source>
+        <translation>Modell &apos;%1&apos; wird exportiert ...</translation>
+    </message>
+    <message>
+        <source>Could not start solver executable &apos;%1&apos;.</source>
+        <translation>Das Rechenprogramm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Export of model &apos;%1&apos; completed.</source>
+        <translation>Der Export des Modells &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Export failure</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export of model &apos;%1&apos; could not be completed.
+See log file at
+ %2
+ for more information.
+
+Command line was:
+%3</source>
+        <translation>Der Export des Modells &apos;%1&apos; konnte nicht abgeschlossen werden.
+Einzelheiten stehen in der Protokolldatei
+ %2
+
+Die Befehlszeile war:
+%3</translation>
+    </message>
+    <message>
+        <source>Export of FMU &apos;%1&apos; completed.</source>
+        <translation>Der Export der FMU &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Export of FMU &apos;%1&apos; cannot completed.
+See log file at
+ %2
+ for more information.
+
+Command line was:
+%3</source>
+        <translation>Der Export der FMU &apos;%1&apos; konnte nicht abgeschlossen werden.
+Einzelheiten stehen in der Protokolldatei
+ %2
+
+Die Befehlszeile war:
+%3</translation>
     </message>
 </context>
 <context>
@@ -2348,7 +2593,30 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>Couldn&apos;t open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectInformationEditWidget</name>
+    <message>
+        <source>Project name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Construction ID:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -2358,24 +2626,8 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Projektinformationen</translation>
     </message>
     <message>
-        <source>Project name:</source>
-        <translation>Projektname:</translation>
-    </message>
-    <message>
-        <source>Location:</source>
-        <translation>Standort:</translation>
-    </message>
-    <message>
-        <source>Construction ID:</source>
-        <translation>Bauvorhaben-Nr.:</translation>
-    </message>
-    <message>
         <source>Editor/User:</source>
         <translation>Bearbeiter/Nutzer:</translation>
-    </message>
-    <message>
-        <source>Company:</source>
-        <translation>Firma:</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2689,6 +2941,243 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>RoomModelDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error during initialization of databases, see logfile &apos;%1&apos; for details:
+%2</source>
+        <translation>Fehler beim Einlesen der Datenbanken, Einzelheiten stehen in der Protokolldatei &apos;%1&apos;:
+%2</translation>
+    </message>
+    <message>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Mechanical Ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Infiltration</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Lasten (Geräte)</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Shading Control</source>
+        <translation>Verschattungssteuerung</translation>
+    </message>
+    <message>
+        <source>Structural Shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2</source>
+        <translation>DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>Moisture Loads</source>
+        <translation>Feuchtelasten</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Export model...</source>
+        <translation>Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Select target directory</source>
+        <translation>Zielverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>There are no results of a completed simulation to export.</source>
+        <translation>Es gibt keine Ergebnisse einer abgeschlossenen Simulation, die exportiert werden könnten.</translation>
+    </message>
+    <message>
+        <source>%1 - The Zone Climate Studio - Version %2</source>
+        <translation>%1 - The Zone Climate Studio - Version %2</translation>
+    </message>
+    <message>
+        <source>%1 - The Zone Climate Studio - Version %2 - %3</source>
+        <translation>%1 - The Zone Climate Studio - Version %2 - %3</translation>
+    </message>
+    <message>
+        <source>Room model projects (*.rmxml);;All files(*.*)</source>
+        <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error reading file, see logfile for details. Error message:
+%1</source>
+        <translation>Fehler beim Lesen der Datei, Einzelheiten stehen in der Protokolldatei. Fehlermeldung:
+%1</translation>
+    </message>
+    <message>
+        <source>Error reading file, see logfile for details.</source>
+        <translation>Fehler beim Lesen der Datei, Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Error saving user database</source>
+        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save database to directory: %1</source>
+        <translation>Die Datenbank konnte nicht im Verzeichnis %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Open Room-Model Project</source>
+        <translation>Raummodell-Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Select Room-Model Project File</source>
+        <translation>Raummodell-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <source>Room-Model</source>
+        <translation>Raummodell</translation>
+    </message>
+    <message>
+        <source>Wrote project file &apos;%1&apos;.</source>
+        <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Save Project File</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Would you like to save the project file?</source>
+        <translation>Möchten Sie die Projektdatei speichern?</translation>
+    </message>
+    <message>
+        <source>Project not yet saved</source>
+        <translation>Projekt noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
+        <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Fehler beim Bericht</translation>
+    </message>
+    <message>
+        <source>Valid simulation results are needed for the report.</source>
+        <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <source>There were errors during the simulation. Valid simulation results are needed for the report.</source>
+        <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <source>Assessment report</source>
+        <translation>Nachweisbericht</translation>
+    </message>
+    <message>
+        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
+        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Solver error</source>
+        <translation>Fehler bei der Berechnung</translation>
+    </message>
+    <message>
+        <source>Error during solver initialization, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler beim Initialisieren der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Error while running solver, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler während der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
+        <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>RunDialog</name>
+    <message>
+        <source>Start Simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>1-Year simulation (for thermal comfort in summer)</source>
+        <translation>1-Jahres-Simulation (für die sommerliche Behaglichkeit)</translation>
+    </message>
+    <message>
+        <source>2-Year simulation (energy consumption)</source>
+        <translation>2-Jahres-Simulation (Energiebedarf)</translation>
+    </message>
+    <message>
+        <source>Automatically write results to file after simulation</source>
+        <translation>Ergebnisse nach der Simulation automatisch in Dateien schreiben</translation>
+    </message>
+    <message>
+        <source>Run simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>Simulation results need to be updated before generating report (you may skip the simulation, if input data has not been modified)</source>
+        <translation>Vor dem Erstellen des Berichts müssen die Simulationsergebnisse aktualisiert werden (wenn die Eingabedaten nicht verändert wurden, können Sie die Simulation überspringen)</translation>
+    </message>
+    <message>
+        <source>Skip simulation</source>
+        <translation>Simulation überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>SavingOutputsWindow</name>
+    <message>
+        <source>Saving outputs</source>
+        <translation>Ergebnisse werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Storing calculation results in &apos;%1&apos;</source>
+        <translation>Die Berechnungsergebnisse werden in &apos;%1&apos; gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleClipboardImport</name>
     <message>
         <source>No data on clipboard</source>
@@ -2945,6 +3434,28 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>SlotGuard</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+The project is kept as it was. See the log file &apos;%2&apos; for details.</source>
+        <translation>%1
+
+Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverProcess</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StructuralShadingInputDialog</name>
     <message>
         <source>Structural shading</source>
@@ -3042,26 +3553,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
 <context>
     <name>StructuralShadingInputWidget</name>
     <message>
-        <source>Structural shading</source>
-        <translation>Bauliche Verschattung</translation>
-    </message>
-    <message>
-        <source>Model Parameter</source>
-        <translation>Modellparameter</translation>
-    </message>
-    <message>
-        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
-        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen in die Tabelle ein.</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>No structural shading.</source>
-        <translation>Keine bauliche Verschattung.</translation>
-    </message>
-    <message>
         <source>#</source>
         <translation>#</translation>
     </message>
@@ -3092,6 +3583,26 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Shading file path</source>
         <translation>Pfad der Verschattungsdatei</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
+        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen in die Tabelle ein.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No structural shading.</source>
+        <translation>Keine bauliche Verschattung.</translation>
     </message>
 </context>
 <context>
@@ -3393,6 +3904,13 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>[main]</name>
+    <message>
+        <source>Error creating log file &apos;%1&apos;.</source>
+        <translation>Die Protokolldatei &apos;%1&apos; konnte nicht angelegt werden.</translation>
     </message>
 </context>
 </TS>
