@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "RZ_Room.h"
@@ -22,7 +23,7 @@ const QColor FILE_COLOURS[2] = { QColor("#fff4b8"), QColor("#ffe49d") };
 /*! Widest a name column gets: long construction and window names are cut (the tool tip shows them
 	whole), so the "Edit" buttons stay in view.
 */
-const int MAX_NAME_COLUMN_WIDTH = 200;
+const int MAX_NAME_COLUMN_WIDTH = 160;
 
 /*! Share of the screen's width and height that the shading dialog takes. */
 const double DIALOG_SCREEN_SHARE = 0.4;
@@ -197,7 +198,9 @@ void StructuralShadingInputWidget::updateColumnWidths() {
 	int used = 0;
 	for (int column = 0; column <= table->columnCount() - 2; ++column)
 		used += table->horizontalHeader()->sectionSize(column) + 2;
-	const int rest = table->width() - used - 1;
+	// a vertical scroll bar takes its width from the table's
+	const int scrollBar = table->verticalScrollBar()->isVisible() ? table->verticalScrollBar()->width() : 0;
+	const int rest = table->width() - scrollBar - used - 1;
 	if (rest > 100) {
 		// never narrower than its title and paths: a scroll bar rather than cut texts
 		const int last = table->columnCount() - 1;
