@@ -5,12 +5,19 @@
 #include "GuiTest_Main.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "RZ_Room.h"
+
+#include "GuiTest_LoopbackHttpServer.h"
+
+#include "Ornex_LanguageHandler.h"
+
+#include "RZ_Constants.h"
 
 #include "ButtonBar.h"
 #include "RoomModelDialog.h"
@@ -43,12 +50,14 @@ private slots:
 	void init();
 	void cleanup();
 	void tabsInOrderWithTheirTitles();
+	void pagesShowTheExampleProject();
 	void tabsFollowTheCalculationMode();
 	void shadingControlTabFollowsTheDinShadingType();
 	void moistureTabRemovedAndInsertedBeforeTheLast();
 	void pageButtonsSwitchTheStackedPages();
 	void escapeNeitherClosesNorChanges();
 	void windowActionsWorkOnEveryPage();
+	void newerVersionIsOfferedUnlessRejected();
 
 private:
 	/*! Switches the room's moisture balance on and refills the pages, as after loading such a project. */
@@ -64,6 +73,8 @@ private:
 
 void MainWindowTest::initTestCase() {
 	ShellTest::createUserDataDir();
+	// the program's settings names, as main() sets them (the update address is read with them)
+	Ornex::LanguageHandler::instance().setup(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME, "Wendora");
 }
 
 
@@ -99,6 +110,19 @@ void MainWindowTest::tabsInOrderWithTheirTitles() {
 	QCOMPARE(m_window->runProgressBar()->maximum(), 100);
 	QVERIFY(m_window->runProgressBar()->maximumHeight() <= 10);
 	QVERIFY(!m_window->buttonBar()->m_toolButtonExport->isEnabled());
+}
+
+
+void MainWindowTest::pagesShowTheExampleProject() {
+	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
+	m_window->resize(1280, 800);
+	QTabWidget* tabs = m_window->tabWidget();
+	for (const QString& title : {"Project Information", "Shading Control", "Structural Shading"}) {
+		tabs->setCurrentIndex(tabTitles(tabs).indexOf(title));
+		QApplication::processEvents();
+		GuiTest::saveScreenshot(m_window, "main_window_" + QString(title).replace(' ', '_').toLower());
+	}
+	QCOMPARE(m_boxes->count(), 0);
 }
 
 
@@ -242,6 +266,40 @@ void MainWindowTest::windowActionsWorkOnEveryPage() {
 	QCOMPARE(files.last().m_caption, QString("Select Room-Model Project File"));
 	// cancelled: no export dialog, nothing saved
 	QVERIFY(m_window->currentProjectFile().isEmpty());
+}
+
+void MainWindowTest::newerVersionIsOfferedUnlessRejected() {
+	delete m_window;
+	GuiTest::LoopbackHttpServer server;
+	server.setResponse("/update.json", QByteArray("{\"version\": \"99.0.0\", \"installer\": \"setup.bin\", \"sha256\": \"")
+		+ QByteArray(64, 'a') + "\", \"notes\": \"Faster runs.\"}");
+	{
+		QSettings settings(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME);
+		settings.setValue("UpdateInfoAddress", server.url("/update.json").toString());
+	}
+	// the silent check at start finds the newer version; the window asks again with interaction
+	m_boxes->clear();
+	m_window = new RoomModelDialog;
+	QVERIFY(ShellTest::waitFor([this]() { return m_boxes->count() > 0; }));
+	QCOMPARE(m_boxes->last().m_title, QString("Program update"));
+	QVERIFY(m_boxes->last().m_text.contains("99.0.0"));
+	QCOMPARE(server.requestedPaths().count(), 2);
+
+	// the version the user skipped is not offered again
+	{
+		QSettings settings(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME);
+		settings.setValue("NewestRejectedVersion", "99.0.0");
+	}
+	delete m_window;
+	m_boxes->clear();
+	m_window = new RoomModelDialog;
+	QVERIFY(ShellTest::waitForWindow(*m_window));
+	QVERIFY(ShellTest::waitFor([&server]() { return server.requestedPaths().count() == 3; }));
+	QTest::qWait(200);
+	QCOMPARE(m_boxes->count(), 0);
+	QSettings settings(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME);
+	settings.remove("UpdateInfoAddress");
+	settings.remove("NewestRejectedVersion");
 }
 
 GUITEST_MAIN(MainWindowTest)

@@ -128,7 +128,14 @@ void SimulationRunTest::savedProjectRunsBesideItsFile() {
 
 	// the progress bar part-way and after the run
 	bool pictured = false;
-	connect(m_window->runProgressBar(), &QProgressBar::valueChanged, this, [this, &pictured](int hour) {
+	bool jobsOffDuringRun = true;
+	connect(m_window->runProgressBar(), &QProgressBar::valueChanged, this, [this, &pictured, &jobsOffDuringRun](int hour) {
+		// no second modal job may start inside the run; the pages and the database buttons stay
+		ButtonBar* bar = m_window->buttonBar();
+		jobsOffDuringRun = jobsOffDuringRun && !m_window->exportModelAction()->isEnabled()
+			&& !bar->m_toolButtonExport->isEnabled() && !bar->m_toolButtonUpdate->isEnabled()
+			&& !bar->m_toolButtonReport->isEnabled() && !bar->m_toolButtonLoad->isEnabled()
+			&& bar->m_toolButtonEditMaterials->isEnabled() && bar->m_toolButtonAbout->isEnabled();
 		if (!pictured && hour > 2000 && hour < 7000) {
 			pictured = true;
 			GuiTest::saveScreenshot(m_window, "main_window_during_run");
@@ -138,6 +145,8 @@ void SimulationRunTest::savedProjectRunsBesideItsFile() {
 	acceptRunDialog();
 	m_window->buttonBar()->m_toolButtonUpdate->click();
 	GuiTest::saveScreenshot(m_window, "main_window_after_run");
+	QVERIFY(pictured);
+	QVERIFY(jobsOffDuringRun);
 
 	QCOMPARE(m_boxes->count(), 0);
 	const QString runDir = m_dir.path() + "/house";

@@ -4,11 +4,16 @@
 
 #include "GuiTest_Main.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "ZUL_MessageHandler.h"
+#include "ZUL_MessageRouter.h"
+
+#include "Ornex_Directories.h"
 #include "Ornex_LanguageHandler.h"
 
 #include "RZ_ConstructionType.h"
@@ -50,6 +55,8 @@ private slots:
 	void germanMainWindow();
 	void helpEndsBeforeAnythingIsWritten();
 	void startWritesTheGlobalLogAndNamesTheLanguage();
+	// last: it ends the application's event loop
+	void brokenUserDatabaseEndsTheProgram();
 };
 
 
@@ -147,6 +154,35 @@ void StartUpTest::startWritesTheGlobalLogAndNamesTheLanguage() {
 	QVERIFY(log.contains(QString(70, '-') + "\n\n"));
 	QVERIFY(log.contains("----------- continued -------------"));
 	QVERIFY(log.indexOf(QString(70, '-')) < log.indexOf("----------- continued -------------"));
+}
+
+void StartUpTest::brokenUserDatabaseEndsTheProgram() {
+	const QString dbDir = Ornex::Directories::userDataDir() + "/DB";
+	QVERIFY(QDir().mkpath(dbDir));
+	QFile broken(dbDir + "/materials.xml");
+	QVERIFY(broken.open(QIODevice::WriteOnly));
+	broken.write("<Materials><Material id=");
+	broken.close();
+	QTemporaryDir logDir;
+	std::string errmsg;
+	ZUL::MessageHandler* handler = ZUL::MessageRouter::instance().currentHandler();
+	QVERIFY(handler->openLogFile((logDir.path() + "/log.txt").toStdString(), false, errmsg));
+
+	GuiTest::MessageBoxRecorder boxes;
+	RoomModelDialog window;
+	QVERIFY(ShellTest::waitFor([&boxes]() { return boxes.count() > 0; }));
+	QTest::qWait(100);
+	handler->closeLogFile();
+	QFile::remove(dbDir + "/materials.xml");
+
+	QCOMPARE(boxes.count(), 1);
+	QCOMPARE(boxes.last().m_icon, QMessageBox::Critical);
+	QVERIFY(boxes.last().m_text.startsWith("Error during initialization of databases"));
+	QVERIFY(!window.isVisible());
+	const QString log = ShellTest::readText(logDir.path() + "/log.txt");
+	QVERIFY(log.contains("Error during initialization of databases."));
+	QVERIFY(log.contains("Error in user interface."));
+	QVERIFY(log.indexOf("Error during initialization of databases.") < log.indexOf("Error in user interface."));
 }
 
 GUITEST_MAIN(StartUpTest)

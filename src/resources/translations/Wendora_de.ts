@@ -348,6 +348,17 @@
     </message>
 </context>
 <context>
+    <name>ClimateDataDialog</name>
+    <message>
+        <source>Climate data management</source>
+        <translation>Klimadatenverwaltung</translation>
+    </message>
+    <message>
+        <source>Select an existing climate data set or add climate data to the user database.</source>
+        <translation>Wählen Sie einen vorhandenen Klimadatensatz oder fügen Sie der Benutzerdatenbank Klimadaten hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationMessageBox</name>
     <message>
         <source>Dialog</source>
