@@ -2621,10 +2621,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Variante:</translation>
     </message>
     <message>
-        <source>User:</source>
-        <translation>Bearbeiter:</translation>
-    </message>
-    <message>
         <source>Company:</source>
         <translation>Firma:</translation>
     </message>
@@ -2633,8 +2629,20 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Standort:</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter/Nutzer:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -3352,40 +3360,88 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
 <context>
     <name>ShadingControlModelInputWidget</name>
     <message>
-        <source>Constant shading</source>
-        <translation>Konstante Verschattung</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
     <message>
-        <source>Scheduled shading</source>
-        <translation>Verschattung nach Zeitplan</translation>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
     </message>
     <message>
-        <source>Shading controlled by radiation intensity</source>
-        <translation>Strahlungsgesteuerte Verschattung</translation>
+        <source>Type:</source>
+        <translation>Typ:</translation>
     </message>
     <message>
-        <source>Shading control</source>
+        <source>Maximum radiation intensity. Above this limit, shading is fully closed.</source>
+        <translation>Maximale Strahlungsintensität. Oberhalb dieser Grenze ist die Verschattung vollständig geschlossen.</translation>
+    </message>
+    <message>
+        <source>Horizontal [W/m2]:</source>
+        <translation>Horizontal [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
+        <translation>Flächen mit einem Neigungswinkel &lt; 45 Grad gelten als horizontale Flächen.</translation>
+    </message>
+    <message>
+        <source>North [W/m2]:</source>
+        <translation>Nord [W/m2]:</translation>
+    </message>
+    <message>
+        <source>East [W/m2]:</source>
+        <translation>Ost [W/m2]:</translation>
+    </message>
+    <message>
+        <source>South [W/m2]:</source>
+        <translation>Süd [W/m2]:</translation>
+    </message>
+    <message>
+        <source>West [W/m2]:</source>
+        <translation>West [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Shading Control</source>
         <translation>Verschattungssteuerung</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, horizontal</source>
-        <translation>Maximale Strahlungsintensität, horizontal</translation>
+        <source>A shading percentage, off = 0, on = 1.</source>
+        <translation>Ein Verschattungsanteil, aus = 0, an = 1.</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, north</source>
-        <translation>Maximale Strahlungsintensität, Nord</translation>
+        <source>Constant</source>
+        <translation>Konstant</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, east</source>
-        <translation>Maximale Strahlungsintensität, Ost</translation>
+        <source>Scheduled</source>
+        <translation>Nach Zeitplan</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, south</source>
-        <translation>Maximale Strahlungsintensität, Süd</translation>
+        <source>Intensity-Controlled</source>
+        <translation>Strahlungsgesteuert</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, west</source>
-        <translation>Maximale Strahlungsintensität, West</translation>
+        <source>Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf horizontale Flächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Westflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on south surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Südflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on north surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Nordflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Ostflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
     </message>
 </context>
 <context>
@@ -3408,6 +3464,101 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingInputDialog</name>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Width b&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Breite b&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Area [m2]</source>
+        <translation>Fläche [m2]</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Überstand</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Length l&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Länge l&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefin A</source>
+        <translation>Seitenblende A</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefine B</source>
+        <translation>Seitenblende B</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>These entries are no valid values and were not taken:</source>
+        <translation>Diese Eingaben sind keine gültigen Werte und wurden nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Correct them, or press Cancel to discard all changes of this window.</source>
+        <translation>Korrigieren Sie sie, oder verwerfen Sie mit Abbrechen alle Änderungen an diesem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -3445,16 +3596,31 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
         <translation>Pfad der Verschattungsdatei</translation>
     </message>
     <message>
-        <source>overhang</source>
-        <translation>Überstand</translation>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
     </message>
     <message>
-        <source>left fin</source>
-        <translation>linke Seitenblende</translation>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
     </message>
     <message>
-        <source>right fin</source>
-        <translation>rechte Seitenblende</translation>
+        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
+        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen in die Tabelle ein.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No structural shading.</source>
+        <translation>Keine bauliche Verschattung.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingTableItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
