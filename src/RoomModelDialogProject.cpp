@@ -224,6 +224,9 @@ void RoomModelDialog::save() {
 			onToolButtonSaveClicked();
 			return;
 		}
+		// the shortcut leaves the focus in the field being typed in: its value is stored when the
+		// field loses the focus, which must happen before the project is written
+		m_buttonBar->m_toolButtonSave->setFocus();
 		const QString fileName = m_currentProjectFile;
 		if (persistProjectDatabaseItems() && writeProject(fileName)) {
 			Ornex::MessageDialog::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));

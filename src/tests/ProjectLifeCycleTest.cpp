@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -53,6 +54,7 @@ private slots:
 	void init();
 	void cleanup();
 	void openedProjectIsSavedBackToItsFile();
+	void saveShortcutWritesTheValueBeingTyped();
 	void saveAsAddsTheSuffixAndKeepsTheFirstBackup();
 	void failedLoadKeepsTheShownProjectAndItsFile();
 	void newProjectIsNeverSavedOverThePreviousOne();
@@ -121,6 +123,26 @@ void ProjectLifeCycleTest::openedProjectIsSavedBackToItsFile() {
 	QVERIFY(m_window->windowTitle().endsWith(" - " + file));
 	QVERIFY(!QFileInfo::exists(file + ".bak"));
 	QCOMPARE(m_files->count(), 1);
+}
+
+
+void ProjectLifeCycleTest::saveShortcutWritesTheValueBeingTyped() {
+	const QString file = ShellTest::copyExample(m_dir.path(), "typed.rmxml");
+	QVERIFY(m_window->loadProject(file, false));
+	QApplication::setActiveWindow(m_window);
+	QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+	// a new floor area typed and, with the cursor still in the field, Ctrl+Shift+S
+	QLineEdit* area = m_window->findChild<QLineEdit*>("lineEditArea");
+	QVERIFY(area != nullptr);
+	area->setFocus();
+	area->selectAll();
+	QTest::keyClicks(area, "33");
+	QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+	QCOMPARE(m_boxes->count(), 1);
+	QCOMPARE(m_boxes->last().m_text, QString("Wrote project file '%1'.").arg(file));
+	QVERIFY(ShellTest::readText(file).contains("<FloorArea>33</FloorArea>"));
+	QCOMPARE(m_window->room()->m_floorArea, 33.0);
 }
 
 
