@@ -17,6 +17,7 @@ const int ROW_HEIGHT = 19;
 
 
 void DBPageSupport::setupTable(QTableView* table, QAbstractItemModel* model) {
+	table->setObjectName(QStringLiteral("tableView"));
 	table->verticalHeader()->setVisible(false);
 	table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
 	table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -28,7 +29,8 @@ void DBPageSupport::setupTable(QTableView* table, QAbstractItemModel* model) {
 	header->setSectionResizeMode(0, QHeaderView::Fixed);
 	header->setSectionResizeMode(1, QHeaderView::Fixed);
 	header->setSectionResizeMode(2, QHeaderView::Stretch);
-	table->setColumnWidth(0, 60);
+	// ids of user items have five digits and more
+	table->setColumnWidth(0, qMax(60, table->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))));
 	table->setColumnWidth(1, 22);
 	table->setColumnWidth(2, 120);
 	table->setItemDelegate(new DBModelDelegate(table));

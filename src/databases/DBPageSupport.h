@@ -15,7 +15,7 @@ class DBPageSupport {
 public:
 	/*! Shows model in table: no vertical header, rows of 19 pixels, single whole-row selection,
 		alternating colours with the built-in rows painted apart (DBModelDelegate); columns sized to
-		their contents except the id (60 pixels) and icon (22) columns, fixed, and the name column
+		their contents except the id (60 pixels, or the width of seven digits) and icon (22) columns, fixed, and the name column
 		(120), stretched.
 	*/
 	static void setupTable(QTableView* table, QAbstractItemModel* model);

@@ -1,6 +1,8 @@
 #include "WindowDBWidget.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
@@ -40,15 +42,27 @@ WindowDBWidget::WindowDBWidget(QWidget* parent, RZ::Database* db) :
 	DBPageSupport::setupTable(m_tableView, m_proxy);
 	m_tableView->setSortingEnabled(true);
 	m_tableView->sortByColumn(0, Qt::AscendingOrder);
-	for (int column = 6; column <= LAST_COLUMN; ++column)
-		m_tableView->setColumnWidth(column, 100);
+	// the long texts of data source, producer and product ID get 100 pixels (wider by hand), the
+	// name column keeps the rest
+	for (int column = 6; column <= LAST_COLUMN; ++column) {
+		m_tableView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+		m_tableView->setColumnWidth(column, qMax(100, m_tableView->horizontalHeader()->sectionSizeHint(column)));
+	}
+	m_tableView->setMinimumHeight(150);
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
 			this, &WindowDBWidget::onCurrentIndexChanged);
 
 	QVBoxLayout* layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
-	layout->addWidget(DBPageSupport::tableGroupBox(tr("Windows"), m_tableView, m_toolButtonAdd, m_toolButtonRemove, this));
-	layout->addWidget(m_editWidget);
+	layout->addWidget(DBPageSupport::tableGroupBox(tr("Windows"), m_tableView, m_toolButtonAdd, m_toolButtonRemove,
+		this), 1);
+	// the editor with its plot is tall and wide: in a small window it scrolls instead of being squeezed
+	QScrollArea* editorArea = new QScrollArea(this);
+	editorArea->setFrameShape(QFrame::NoFrame);
+	editorArea->setWidgetResizable(true);
+	editorArea->setWidget(m_editWidget);
+	editorArea->setMaximumHeight(m_editWidget->sizeHint().height());
+	layout->addWidget(editorArea, 3);
 
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &WindowDBWidget::onToolButtonRemoveClicked);

@@ -92,7 +92,8 @@ WindowEditWidget_2::WindowEditWidget_2(QWidget* parent, RZ::Database* db, Window
 			this, &WindowEditWidget_2::onUserKeyEditingFinished);
 
 	updateInput(-1);
-	setMinimumWidth(400);
+	// at least 400 pixels, and never narrower than its labels
+	setMinimumWidth(qMax(400, minimumSizeHint().width()));
 }
 
 
@@ -176,6 +177,10 @@ void WindowEditWidget_2::updateInput(int id) {
 	m_ui->lineEditDataSource->setText(windowType->m_dataSource);
 	m_ui->lineEditProducer->setText(windowType->m_producer);
 	m_ui->lineEditProductID->setText(windowType->m_productId);
+	// long texts show their beginning
+	for (QLineEdit* edit : {m_ui->lineEditNameEn, m_ui->lineEditNameDe, m_ui->lineEditProducer,
+							m_ui->lineEditProductID, m_ui->lineEditDataSource})
+		edit->setCursorPosition(0);
 
 	m_current = windowType;
 }
