@@ -10,20 +10,17 @@
 #include "RZ_Database.h"
 
 #include "DBTestFixture.h"
+#include "FieldInput.h"
 #include "Ornex_ValidatingLineEdit.h"
 #include "ShadingDBModel.h"
 #include "ShadingDBWidget.h"
 
 namespace {
 
+using DBTest::enter;
+
 const QColor BUILT_IN_BASE(0xd6, 0xe9, 0xff);
 const unsigned int USER_ID = 10001;
-
-/*! Types a text into a field and leaves it with Return. */
-void enter(QLineEdit* field, const QString& text) {
-	field->setText(text);
-	QTest::keyClick(field, Qt::Key_Return);
-}
 
 } // namespace
 

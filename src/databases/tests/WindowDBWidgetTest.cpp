@@ -18,11 +18,14 @@
 #include "RZ_Database.h"
 
 #include "DBTestFixture.h"
+#include "FieldInput.h"
 #include "WindowDBModel.h"
 #include "WindowDBWidget.h"
 #include "WindowEditWidget_2.h"
 
 namespace {
+
+using DBTest::enter;
 
 using Points = std::vector<double>;
 
@@ -48,12 +51,6 @@ QList<unsigned int> viewIds(const QTableView* view) {
 	for (int row = 0; row < view->model()->rowCount(); ++row)
 		ids << view->model()->index(row, 0).data(Qt::UserRole).toUInt();
 	return ids;
-}
-
-/*! Types a text into a field and leaves it with Return. */
-void enter(QLineEdit* field, const QString& text) {
-	field->setText(text);
-	QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
