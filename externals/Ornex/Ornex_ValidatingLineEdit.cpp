@@ -1,5 +1,7 @@
 #include "Ornex_ValidatingLineEdit.h"
 
+#include <QEvent>
+
 #include "Ornex_Locale.h"
 
 namespace Ornex {
@@ -26,6 +28,19 @@ void ValidatingLineEdit::paintEvent(QPaintEvent* event) {
 	QLineEdit::paintEvent(event);
 	if (isMarked())
 		paintInvalidMark(this);
+}
+
+
+void ValidatingLineEdit::changeEvent(QEvent* event) {
+	QLineEdit::changeEvent(event);
+	// an empty field that becomes read-only loses its mark, and gets it back when editable again
+	if (event->type() == QEvent::ReadOnlyChange)
+		check();
+}
+
+
+bool ValidatingLineEdit::markable() const {
+	return !(isReadOnly() && text().isEmpty());
 }
 
 

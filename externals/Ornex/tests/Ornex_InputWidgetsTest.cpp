@@ -156,6 +156,18 @@ void InputWidgetsTest::lineEditRepeatedSetupAndCheck() {
 	edit.setText("5");
 	QVERIFY(!edit.isMarked());
 	QCOMPARE(edit.toolTip(), QString());
+
+	// an empty field is marked while it takes entries; read-only (an empty editor) it is not
+	edit.clear();
+	QVERIFY(edit.isMarked());
+	edit.setReadOnly(true);
+	QVERIFY(!edit.isMarked());
+	QVERIFY(!edit.isValid());
+	edit.setText("30");
+	QVERIFY(edit.isMarked());
+	edit.clear();
+	edit.setReadOnly(false);
+	QVERIFY(edit.isMarked());
 }
 
 

@@ -15,6 +15,8 @@
 
 #include "GuiTest_Main.h"
 
+#include "Ornex_ValidatingLineEdit.h"
+
 #include "RZ_Database.h"
 
 #include "DBTestFixture.h"
@@ -152,7 +154,10 @@ void WindowDBWidgetTest::emptyEditor() {
 		QVERIFY2(field<QLineEdit>(name)->text().isEmpty(), name);
 		QVERIFY2(field<QLineEdit>(name)->isReadOnly(), name);
 	}
+	// nothing to correct: the empty number fields carry no invalid-entry mark
+	QVERIFY(!field<Ornex::ValidatingLineEdit>("lineEditU")->isMarked());
 	QVERIFY(spinBox()->isReadOnly());
+	QVERIFY(spinBox()->text().isEmpty());
 	QCOMPARE(columnTexts(shgcTable(), 0), (QStringList{"", "", "", ""}));
 	QCOMPARE(shgcTable()->editTriggers(), QAbstractItemView::NoEditTriggers);
 	QCOMPARE(curve()->dataSize(), size_t(0));
@@ -164,11 +169,16 @@ void WindowDBWidgetTest::emptyEditor() {
 	enter(field<QLineEdit>("lineEditProducer"), QStringLiteral("other"));
 	QCOMPARE(m_db.windowById(USER_ID)->m_producer, QStringLiteral("maker"));
 	QVERIFY(!m_db.isModified());
+
+	// the same count as before shows again
+	selectId(USER_ID);
+	QCOMPARE(spinBox()->text(), QStringLiteral("4"));
 }
 
 
 void WindowDBWidgetTest::builtInTypeIsReadOnly() {
 	selectId(1);
+	QCOMPARE(spinBox()->text(), QString::number(shgcTable()->rowCount()));
 	const QList<QWidget*> locked = {field<QLineEdit>("lineEditNameEn"), field<QLineEdit>("lineEditNameDe"),
 		field<QLineEdit>("lineEditU"), field<QLineEdit>("lineEditg"), field<QLineEdit>("lineEditf"),
 		field<QLineEdit>("lineEditProducer"), field<QLineEdit>("lineEditProductID"),
@@ -535,6 +545,7 @@ void WindowDBWidgetTest::screenshotsWithTheBuiltInDatabase() {
 	m_db = builtIn;
 	m_page->reload();
 	m_page->resize(1250, 1000);
+	GuiTest::saveScreenshot(m_page, QStringLiteral("window_page_empty"));
 	selectId(m_db.m_windowTypes.begin()->first);
 	QVERIFY(curve()->dataSize() >= 2);
 	GuiTest::saveScreenshot(m_page, QStringLiteral("window_page_built_in"));
