@@ -81,8 +81,8 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(const std::set<
 	for (int c = 0; c < m_model->columnCount(); ++c) {
 		int width = fm.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 24;
 		switch (m_model->columnParameter(c)) {
-			case MaterialBase::P_Name: width = std::max(width, fm.horizontalAdvance(QStringLiteral("Reinforced concrete (2 %)")) + 24); break;
-			case MaterialBase::P_Category: width = std::max(width, fm.horizontalAdvance(QStringLiteral("Boards and panels")) + 12); break;
+			case MaterialBase::P_Name: width = std::max(width, fm.horizontalAdvance(QStringLiteral("Reinforced concrete (2 % steel)")) + 24); break;
+			case MaterialBase::P_Category: width = std::max(width, fm.horizontalAdvance(QStringLiteral("Foils and membranes")) + 24); break;
 			default: width = std::max(width, fm.horizontalAdvance(QStringLiteral("000000")) + 12); break;
 		}
 		m_table->setColumnWidth(c, width);
@@ -108,6 +108,7 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(const std::set<
 	m_splitter->addWidget(detailsPane);
 	m_splitter->setStretchFactor(0, 3);
 	m_splitter->setStretchFactor(1, 1);
+	m_splitter->setSizes({ 300, 100 });
 	m_splitter->setChildrenCollapsible(false);
 
 	QHBoxLayout* filterLayout = new QHBoxLayout;
