@@ -141,6 +141,11 @@ ConstructionDBWidget::ConstructionDBWidget(QWidget* parent, RZ::Database* db) :
 		m_proxyModel->setConstructionKindFilter(RZ::ConstructionType::ConstructionKind(m_comboBoxConstructionKind->currentData().toInt()));
 	});
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &ConstructionDBWidget::onCurrentIndexChanged);
+	// a filter that hides the current row drops it without a currentChanged signal
+	connect(m_proxyModel, &QAbstractItemModel::layoutChanged, this, [this]() {
+		if (!m_tableView->currentIndex().isValid())
+			onCurrentIndexChanged(QModelIndex(), QModelIndex());
+	});
 	connect(m_toolButtonAdd, &QToolButton::clicked, this, &ConstructionDBWidget::onToolButtonAddClicked);
 	connect(m_toolButtonRemove, &QToolButton::clicked, this, &ConstructionDBWidget::onToolButtonRemoveClicked);
 	connect(m_toolButtonCopy, &QToolButton::clicked, this, &ConstructionDBWidget::onToolButtonCopyClicked);

@@ -11,14 +11,13 @@
 #include "RZ_ConstructionType.h"
 #include "RZ_Database.h"
 
+#include "BuiltInItemStyle.h"
 #include "ConstructionDBModel.h"
 #include "DatabaseSettings.h"
 #include "SelectionWidgetSupport.h"
 
 namespace {
 
-/*! Base colour of the cells and fields of a built-in type. */
-const char* const READ_ONLY_BASE = "#d6e9ff";
 /*! Background of a refused width. */
 const char* const INVALID_BACKGROUND = "#ff7777";
 /*! Widths that differ by no more than this (m) are the same width. */
@@ -75,7 +74,7 @@ QTableWidgetItem* newItem(const QString& text, Qt::ItemFlags flags, bool rightAl
 	if (rightAligned)
 		item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	if (readOnlyColour)
-		item->setBackground(QColor(READ_ONLY_BASE));
+		item->setBackground(BuiltInItemStyle::lockedBase());
 	return item;
 }
 
@@ -231,11 +230,7 @@ void ConstructionEditWidget::updateInput(int id) {
 	for (QWidget* w : QList<QWidget*>{ m_ui->spinBoxLayerCount, m_ui->comboBoxConstructionKind, m_ui->comboBoxInsulationKind,
 			m_ui->comboBoxMaterialKind, m_ui->comboBoxUserKey1, m_ui->comboBoxUserKey2 })
 		w->setEnabled(!builtIn);
-	QPalette palette;
-	if (builtIn)
-		palette.setColor(QPalette::Base, QColor(READ_ONLY_BASE));
-	for (QWidget* w : QList<QWidget*>{ m_ui->lineEditNameEn, m_ui->lineEditNameDe, m_ui->spinBoxLayerCount })
-		w->setPalette(palette);
+	BuiltInItemStyle::setPalettes({ m_ui->lineEditNameEn, m_ui->lineEditNameDe, m_ui->spinBoxLayerCount }, builtIn);
 	m_ui->pushButtonKQExport->setEnabled(true);
 
 	m_current = ct;

@@ -6,10 +6,10 @@
 #include "RZ_Database.h"
 #include "RZ_MaterialCategory.h"
 
+#include "BuiltInItemStyle.h"
+
 namespace {
 
-/*! Base colour of the fields of a built-in material. */
-const char* const READ_ONLY_BASE = "#d6e9ff";
 const int CATEGORY_COUNT = 13;
 /*! The latent heat is shown in kJ/kg and stored in J/kg. */
 const double J_PER_KJ = 1000;
@@ -92,12 +92,10 @@ void MaterialEditWidget::updateInput(int id) {
 	m_ui->comboBoxCategories->setEnabled(!builtIn);
 
 	// every field gets its colour anew, so no field keeps the built-in colour of the material before
-	QPalette palette;
-	if (builtIn)
-		palette.setColor(QPalette::Base, QColor(READ_ONLY_BASE));
+	QList<QWidget*> fields = { m_ui->comboBoxCategories };
 	for (QLineEdit* edit : lineEdits)
-		edit->setPalette(palette);
-	m_ui->comboBoxCategories->setPalette(palette);
+		fields.append(edit);
+	BuiltInItemStyle::setPalettes(fields, builtIn);
 
 	m_current = material;
 }

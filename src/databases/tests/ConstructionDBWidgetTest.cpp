@@ -124,6 +124,15 @@ void ConstructionDBWidgetTest::nameFilterWaitsForTheLastKeystroke() {
 	QTest::qWait(180);
 	QCOMPARE(shownIds().size(), 5);	// 250 ms after the last keystroke, not the first
 	QTRY_COMPARE_WITH_TIMEOUT(shownIds(), QList<unsigned int>({ 1001, 1002, 10001 }), 1000);
+
+	// a filter that hides the current type takes it out of the editor
+	makeCurrent(2);
+	QCOMPARE(editorName()->text(), QString("WALL of timber"));
+	filters()[2]->setCurrentIndex(filters()[2]->findData(int(CT::CK_InnerWall)));
+	QCOMPARE(shownIds(), QList<unsigned int>({ 1002 }));
+	QVERIFY(editorName()->text().isEmpty());
+	QVERIFY(!toolButton(m_page, "Copy the currently selected construction type.")->isEnabled());
+	QVERIFY(!toolButton(m_page, "Removes the currently selected construction type.")->isEnabled());
 }
 
 
