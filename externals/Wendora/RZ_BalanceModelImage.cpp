@@ -11,7 +11,7 @@ namespace RZ {
 
 // A new member of the parameters must enter the image (transfer() below), or an exported FMU would run with its
 // default: these sizes change with every member added, so the build stops here until the image knows it.
-static_assert(sizeof(RoomBalanceModel::Parameters) == 504 && sizeof(RoomBalanceModel::Component) == 248
+static_assert(sizeof(RoomBalanceModel::Parameters) == 512 && sizeof(RoomBalanceModel::Component) == 304
 			  && sizeof(RoomBalanceModel::HourlyInputs) == 312 && sizeof(WallGrid) == 80 && sizeof(WindowModel) == 24,
 			  "RoomBalanceModel::Parameters changed: add the new member to BalanceModelImage::transfer(), raise "
 			  "IMAGE_VERSION and update these sizes");
@@ -19,7 +19,7 @@ static_assert(sizeof(RoomBalanceModel::Parameters) == 504 && sizeof(RoomBalanceM
 namespace {
 
 const char MAGIC[8] = { 'W', 'R', 'Z', 'B', 'A', 'L', 'I', 'M' };
-const std::uint64_t IMAGE_VERSION = 1;
+const std::uint64_t IMAGE_VERSION = 2;
 /*! No series of a room model comes near this length (8760 hourly values, a few hundred cells): a larger count is
 	damage, refused before anything is allocated for it. */
 const std::uint64_t MAX_COUNT = 1u << 20;
@@ -120,6 +120,7 @@ private:
 
 void BalanceModelImage::transfer(Archive & a, RoomBalanceModel::Parameters & p) {
 	a(p.m_volume, "volume");
+	a(p.m_airDensity, "air density");
 	a(p.m_airHeatCapacity, "air heat capacity");
 	a(p.m_convectiveFractionInternal, "convective fraction of internal loads");
 	a(p.m_convectiveFractionSolar, "convective fraction of solar loads");
@@ -144,6 +145,7 @@ void BalanceModelImage::transfer(Archive & a, RoomBalanceModel::Parameters & p) 
 		a(c.m_opaqueArea, "opaque area");
 		a(c.m_rsi, "inside surface resistance");
 		a(c.m_rse, "outside surface resistance");
+		a(c.m_insideTilt, "inside surface tilt");
 		a(c.m_grid.m_capacities, "cell capacities");
 		a(c.m_grid.m_resistances, "cell resistances");
 		a(c.m_grid.m_widths, "cell widths");
@@ -155,6 +157,8 @@ void BalanceModelImage::transfer(Archive & a, RoomBalanceModel::Parameters & p) 
 		a(c.m_window.m_glassFraction, "glass fraction");
 		a(c.m_window.m_uValue, "window U-value");
 		a(c.m_windowSolar, "window solar gains");
+		a(c.m_windowSolarDirect, "direct window solar gains");
+		a(c.m_windowTransmittance, "window transmittance");
 	}
 
 	a(p.m_outdoorTemperature, "outdoor temperature");

@@ -9,6 +9,7 @@
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 
+#include "RZ_AirProperties.h"
 #include "RZ_Constants.h"
 #include "RZ_ModelExports.h"
 #include "RZ_IdealController.h"
@@ -220,7 +221,7 @@ void ModelicaExport::exportPackage(const WendoraModelInterface & model, const ZU
 	for (unsigned int h = 0; h < HOURS_PER_YEAR; ++h) {
 		internalGains[h] = (h < in.m_equipment.size() ? in.m_equipment[h] : 0) + (h < in.m_occupancyHeat.size() ? in.m_occupancyHeat[h] : 0);
 		// G = n V rho c_p with the base air change in 1/s
-		ventilation[h] = (h < in.m_baseAirChange.size() ? in.m_baseAirChange[h] : 0)*p.m_volume*1.2*1006;
+		ventilation[h] = (h < in.m_baseAirChange.size() ? in.m_baseAirChange[h] : 0)*p.m_volume*p.m_airDensity*AirProperties::SPECIFIC_HEAT;
 	}
 	const std::vector<double> noSetPoint(1, 0.0);
 	const std::vector<double> & heatingSetPoint = in.m_heatingSetPoint.empty() ? noSetPoint : in.m_heatingSetPoint;

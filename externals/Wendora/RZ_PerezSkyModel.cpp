@@ -24,13 +24,15 @@ const double EPSILON_BOUNDS[7] = {1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2};
 }
 
 
-double diffuseOnTiltedSurface(double diffuseHorizontal, double directNormal, double sunAltitude,
-							  double cosIncidence, double inclination, double dayOfYear)
+void diffuseComponents(double diffuseHorizontal, double directNormal, double sunAltitude, double cosIncidence,
+					   double inclination, double dayOfYear, double & circumsolar, double & rest)
 {
 	const double Idh = std::max(0.0, diffuseHorizontal);
 	const double fSky = 0.5*(1 + std::cos(inclination));
+	circumsolar = 0;
+	rest = Idh*fSky;
 	if (Idh <= 0 || sunAltitude <= 0)
-		return Idh*fSky;
+		return;
 	const double In = std::max(0.0, directNormal);
 	const double Z = PI/2 - sunAltitude;
 	const double Z3 = Z*Z*Z;
@@ -47,7 +49,26 @@ double diffuseOnTiltedSurface(double diffuseHorizontal, double directNormal, dou
 	const double F2 = f[3] + f[4]*delta + f[5]*Z;
 	const double a = std::max(0.0, cosIncidence);
 	const double b = std::max(std::cos(85*PI/180), std::cos(Z));
-	return std::max(0.0, Idh*((1 - F1)*fSky + F1*a/b + F2*std::sin(inclination)));
+	circumsolar = Idh*F1*a/b;
+	rest = Idh*((1 - F1)*fSky + F2*std::sin(inclination));
+	// the horizon band may darken a plane below zero in the correlation: the plane then gets nothing
+	if (circumsolar + rest < 0) {
+		circumsolar = 0;
+		rest = 0;
+	}
+	else if (rest < 0) {
+		circumsolar += rest;
+		rest = 0;
+	}
+}
+
+
+double diffuseOnTiltedSurface(double diffuseHorizontal, double directNormal, double sunAltitude,
+							  double cosIncidence, double inclination, double dayOfYear)
+{
+	double circumsolar, rest;
+	diffuseComponents(diffuseHorizontal, directNormal, sunAltitude, cosIncidence, inclination, dayOfYear, circumsolar, rest);
+	return circumsolar + rest;
 }
 
 } // namespace PerezSkyModel

@@ -17,6 +17,12 @@ namespace PerezSkyModel {
 double diffuseOnTiltedSurface(double diffuseHorizontal, double directNormal, double sunAltitude,
 							  double cosIncidence, double inclination, double dayOfYear);
 
+/*! The same diffuse radiation split into its circumsolar part I_dh F1 a/b, which comes from around the sun (a window
+	takes it at the sun's incidence angle, and a shading device shades it like the beam), and the rest (the
+	isotropic sky and the horizon band) [W/m2]. */
+void diffuseComponents(double diffuseHorizontal, double directNormal, double sunAltitude, double cosIncidence,
+					   double inclination, double dayOfYear, double & circumsolar, double & rest);
+
 } // namespace PerezSkyModel
 } // namespace RZ
 

@@ -7,7 +7,9 @@
 
 #include "ZUL_Exception.h"
 
+#include "RZ_AirProperties.h"
 #include "RZ_Controls.h"
+#include "RZ_LongWaveExchange.h"
 #include "RZ_IdealController.h"
 #include "RZ_Psychrometrics.h"
 
@@ -15,8 +17,6 @@ namespace RZ {
 
 namespace {
 
-const double RHO_AIR = 1.2;		// kg/m3
-const double CP_AIR = 1006;		// J/(kg K)
 const unsigned int HOURS = 8760;
 
 // Throws when an hourly series is not complete or holds a value that is not a number.
@@ -65,6 +65,24 @@ RoomBalanceModel::HourlyPosition::HourlyPosition(double t) {
 	m_w[1] = h00 - 0.5*h11;
 	m_w[2] = h01 + 0.5*h10;
 	m_w[3] = 0.5*h11;
+}
+
+
+void RoomBalanceModel::updateSolarDistribution(unsigned int hour) {
+	std::vector<SolarDistribution::Surface> surfaces(m_surfaces.size());
+	for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
+		const InsideSurface & s = m_surfaces[i];
+		const Component & comp = m_p.m_components[s.m_component];
+		SolarDistribution::Surface & d = surfaces[i];
+		d.m_area = s.m_area;
+		d.m_window = s.m_window;
+		d.m_floor = !s.m_window && comp.m_insideTilt < 60;
+		d.m_absorptance = s.m_window ? 0 : SolarDistribution::INSIDE_ABSORPTANCE;
+		const std::vector<double> & tau = comp.m_windowTransmittance;
+		d.m_transmittance = !s.m_window || tau.empty() ? 0 : tau[tau.size() == 1 ? 0 : hour % tau.size()];
+	}
+	m_solar.setup(surfaces);
+	m_solarHour = hour;
 }
 
 
@@ -123,8 +141,13 @@ void RoomBalanceModel::setup(const Parameters & p) {
 			checkSeries(c.m_oppositeTemperature, "Component '" + c.m_name + "': opposite temperature", true, FUNC_ID);
 		else if (c.m_boundary != BK_Inside)
 			throw ZUL::Exception("Component '" + c.m_name + "': invalid construction kind.", FUNC_ID);
-		if (c.m_hasWindow)
+		if (c.m_hasWindow) {
 			checkSeries(c.m_windowSolar, "Component '" + c.m_name + "': window solar gains", false, FUNC_ID);
+			if (!c.m_windowSolarDirect.empty())
+				checkSeries(c.m_windowSolarDirect, "Component '" + c.m_name + "': direct window solar gains", false, FUNC_ID);
+			if (!c.m_windowTransmittance.empty())
+				checkSeries(c.m_windowTransmittance, "Component '" + c.m_name + "': window transmittance", true, FUNC_ID);
+		}
 	}
 
 	m_p = p;
@@ -136,6 +159,12 @@ void RoomBalanceModel::setup(const Parameters & p) {
 		for (unsigned int h = 0; h < HOURS; ++h)
 			if ((*v)[h] != (*v)[(h + HOURS - 1) % HOURS])
 				m_inputsJump[h] = true;
+	// the windows let out what the room reflects: their transmittance changes with the movable shading
+	for (const Component & c : p.m_components)
+		if (c.m_windowTransmittance.size() == HOURS)
+			for (unsigned int h = 0; h < HOURS; ++h)
+				if (c.m_windowTransmittance[h] != c.m_windowTransmittance[(h + HOURS - 1) % HOURS])
+					m_inputsJump[h] = true;
 	m_hoursToJump.assign(HOURS, HOURS);
 	for (int pass = 0; pass < 2; ++pass) // twice round the cyclic year
 		for (unsigned int h = HOURS; h-- > 0;) {
@@ -196,27 +225,67 @@ void RoomBalanceModel::setup(const Parameters & p) {
 		bw = std::max(bw, maxInside - minInside);
 	m_bandwidth = bw;
 
-	// inside surfaces
-	std::vector<RadiantStarNode::Surface> surfaces;
-	m_totalOpaqueArea = 0;
-	m_totalSurfaceArea = 0;
-	for (const Component & c : p.m_components) {
-		RadiantStarNode::Surface s;
-		s.m_area = c.m_opaqueArea;
-		s.m_hr = SurfaceExchange::insideRadiativeCoefficient(c.m_rsi);
-		s.m_hc = 1/c.m_rsi - s.m_hr;
-		if (c.m_grid.cellCount() > 0)
-			s.m_G = 1/c.m_grid.m_resistances.back();
-		else
-			s.m_G = 1/(c.m_grid.m_resistances.front() + c.m_rse);
-		surfaces.push_back(s);
-		m_totalOpaqueArea += c.m_opaqueArea;
-		m_totalSurfaceArea += c.m_opaqueArea + (c.m_hasWindow ? c.m_window.area() : 0);
+	// inside surfaces: the opaque ones of the components, then the windows
+	m_surfaces.clear();
+	m_windowSurface.assign(nc, -1);
+	std::vector<double> glazing; // conductance of each surface to its back node
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		InsideSurface s;
+		s.m_component = c;
+		s.m_area = comp.m_opaqueArea;
+		s.m_emissivity = LongWaveExchange::OPAQUE_EMISSIVITY;
+		m_surfaces.push_back(s);
+		glazing.push_back(comp.m_grid.cellCount() > 0 ? 1/comp.m_grid.m_resistances.back()
+													   : 1/(comp.m_grid.m_resistances.front() + comp.m_rse));
 	}
-	m_star.setSurfaces(surfaces);
-	m_backTemperature.resize(nc);
-	m_radiantLoad.resize(nc);
-	m_surfaceTemperature.resize(nc);
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		if (!comp.m_hasWindow)
+			continue;
+		InsideSurface s;
+		s.m_component = c;
+		s.m_window = true;
+		s.m_area = comp.m_window.area();
+		s.m_emissivity = LongWaveExchange::GLASS_EMISSIVITY;
+		m_windowSurface[c] = (int)m_surfaces.size();
+		m_surfaces.push_back(s);
+		glazing.push_back(comp.m_window.glazingConductance());
+	}
+	const std::size_t ns = m_surfaces.size();
+	std::vector<double> areas(ns), emissivities(ns);
+	double areaEmissivity = 0;
+	m_totalSurfaceArea = 0;
+	for (std::size_t i = 0; i < ns; ++i) {
+		areas[i] = m_surfaces[i].m_area;
+		emissivities[i] = m_surfaces[i].m_emissivity;
+		areaEmissivity += areas[i]*emissivities[i];
+		m_totalSurfaceArea += areas[i];
+	}
+	const double hbb = LongWaveExchange::blackBodyCoefficient();
+	const std::vector<double> hr = LongWaveExchange::starCoefficients(areas, emissivities, hbb);
+	std::vector<RadiantStarNode::Surface> star(ns);
+	m_internalShare.assign(ns, 0.0);
+	for (std::size_t i = 0; i < ns; ++i) {
+		InsideSurface & s = m_surfaces[i];
+		const Component & comp = p.m_components[s.m_component];
+		// a window brings no inside surface resistance of its own: its U-value stands for the standard one
+		s.m_convection = InsideConvection(comp.m_insideTilt, s.m_window ? InsideConvection::DEFAULT_RSI : comp.m_rsi,
+										  s.m_emissivity*hbb);
+		star[i].m_area = s.m_area;
+		star[i].m_G = glazing[i];
+		star[i].m_hr = hr[i];
+		star[i].m_hc = s.m_convection.coefficient(0);
+		if (areaEmissivity > 0)
+			m_internalShare[i] = areas[i]*emissivities[i]/areaEmissivity;
+	}
+	m_star.setSurfaces(star);
+	m_solarHour = (unsigned int)-1;
+	m_backTemperature.resize(ns);
+	m_radiantLoad.resize(ns);
+	m_surfaceTemperature.resize(ns);
+	m_convectiveCoefficient.resize(ns);
+	m_windowLost.assign(nc, 0.0);
 	m_equivalentTemperature.resize(nc);
 	m_externalResistance.resize(nc);
 	m_componentResults.assign(nc, ComponentResults());
@@ -318,25 +387,50 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	m_outdoorTemperature = Te;
 	std::fill(m_flows, m_flows + NUM_F, 0.0);
 
-	// solar and internal loads; the radiant shares go to the opaque inside surfaces by area
-	double Qsol = 0;
+	// solar gains: the transmitted radiation, its direct part, and what the reflections in the room lose through
+	// the windows; the rest is the net gain, its convective part heats the air, the surfaces absorb the rest
+	if (hour != m_solarHour)
+		updateSolarDistribution(hour);
+	const std::size_t ns = m_surfaces.size();
+	const std::vector<double> & directAbsorbed = m_solar.directAbsorbed(), & diffuseAbsorbed = m_solar.diffuseAbsorbed();
+	double Qin = 0, Qdirect = 0;
+	for (unsigned int c = 0; c < nc; ++c) {
+		const Component & comp = p.m_components[c];
+		if (!comp.m_hasWindow)
+			continue;
+		// (the smooth curve between the hourly values may dip below zero around sunrise)
+		Qin += std::max(0.0, climate(comp.m_windowSolar));
+		if (!comp.m_windowSolarDirect.empty())
+			Qdirect += std::max(0.0, climate(comp.m_windowSolarDirect));
+	}
+	Qdirect = std::min(Qdirect, Qin);
+	const double Qdiffuse = Qin - Qdirect;
+	double Qlost = 0;
 	for (unsigned int c = 0; c < nc; ++c)
-		if (p.m_components[c].m_hasWindow)
-			Qsol += climate(p.m_components[c].m_windowSolar);
+		if (m_windowSurface[c] >= 0) {
+			const std::size_t w = (std::size_t)m_windowSurface[c];
+			m_windowLost[c] = Qdirect*m_solar.directLost()[w] + Qdiffuse*m_solar.diffuseLost()[w];
+			Qlost += m_windowLost[c];
+		}
+	const double Qsol = Qin - Qlost;
 	const double Qeq = in.m_equipment[hour];
 	const double Qocc = in.m_occupancyHeat[hour];
-	double Qrad = (1 - p.m_convectiveFractionSolar)*Qsol + (1 - p.m_convectiveFractionInternal)*(Qeq + Qocc);
-	double QconvLoads = p.m_convectiveFractionSolar*Qsol + p.m_convectiveFractionInternal*(Qeq + Qocc);
-	double qRad = 0;
-	if (m_totalOpaqueArea > 0)
-		qRad = Qrad/m_totalOpaqueArea;
-	else
-		QconvLoads += Qrad; // no surface absorbs it: it heats the air
+	const double fSol = p.m_convectiveFractionSolar, fInt = p.m_convectiveFractionInternal;
+	double QconvLoads = fSol*Qsol + fInt*(Qeq + Qocc);
+	const double QradInternal = (1 - fInt)*(Qeq + Qocc);
+	double absorbedLoads = 0;
+	for (std::size_t i = 0; i < ns; ++i) {
+		const double Q = (1 - fSol)*(Qdirect*directAbsorbed[i] + Qdiffuse*diffuseAbsorbed[i]) + QradInternal*m_internalShare[i];
+		m_radiantLoad[i] = m_surfaces[i].m_area > 0 ? Q/m_surfaces[i].m_area : 0;
+		absorbedLoads += m_surfaces[i].m_area > 0 ? Q : 0;
+	}
+	// what no surface takes (a room without surfaces, or without any that absorbs) heats the air
+	QconvLoads += (1 - fSol)*Qsol + QradInternal - absorbedLoads;
 	m_flows[F_WindowSolar] = Qsol;
 	m_flows[F_Equipment] = Qeq;
 	m_flows[F_Occupancy] = Qocc;
 
-	// equivalent temperatures behind each construction (outside side)
+	// equivalent temperatures behind each construction (outside side), the back nodes of the inside surfaces
 	std::vector<double> & Teq = m_equivalentTemperature;
 	std::vector<double> & Rext = m_externalResistance;
 	for (unsigned int c = 0; c < nc; ++c) {
@@ -349,24 +443,42 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		}
 		unsigned int cc = comp.m_grid.cellCount();
 		m_backTemperature[c] = cc > 0 ? y[m_cellIndex[c][cc-1]] : Teq[c];
-		m_radiantLoad[c] = qRad;
+		if (m_windowSurface[c] >= 0)
+			m_backTemperature[(std::size_t)m_windowSurface[c]] = Te;
 	}
-	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_surfaceTemperature.data());
+	// the surface temperatures, with the natural convection of the temperature differences they come to (two
+	// updates of the coefficients from the first solve: a smooth function of the states)
+	bool natural = false;
+	for (std::size_t i = 0; i < ns; ++i) {
+		m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(0);
+		natural = natural || m_surfaces[i].m_convection.natural();
+	}
+	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
+								m_surfaceTemperature.data());
+	for (int pass = 0; natural && pass < 2; ++pass) {
+		for (std::size_t i = 0; i < ns; ++i)
+			m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(m_surfaceTemperature[i] - Ta);
+		Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
+							 m_surfaceTemperature.data());
+	}
+	unsigned int regime = 0;
 
 	double Qconstr = 0;
 	double sumAT = 0; // for the mean radiant temperature
+	for (std::size_t i = 0; i < ns; ++i) {
+		Qconstr += m_surfaces[i].m_area*m_convectiveCoefficient[i]*(m_surfaceTemperature[i] - Ta);
+		sumAT += m_surfaces[i].m_area*m_surfaceTemperature[i];
+	}
 	for (unsigned int c = 0; c < nc; ++c) {
 		const Component & comp = p.m_components[c];
 		const RadiantStarNode::Surface & s = m_star.surfaces()[c];
 		ComponentResults & r = m_componentResults[c];
 		const double Ts = m_surfaceTemperature[c];
 		r.m_insideSurfaceTemperature = Ts;
-		r.m_insideConvectiveFlux = s.m_hc*(Ta - Ts);
+		r.m_insideConvectiveFlux = m_convectiveCoefficient[c]*(Ta - Ts);
 		r.m_insideLongWaveFlux = s.m_hr*(Tstar - Ts);
-		r.m_insideRadiantLoad = qRad;
+		r.m_insideRadiantLoad = m_radiantLoad[c];
 		r.m_insideFlux = r.m_insideConvectiveFlux + r.m_insideLongWaveFlux + r.m_insideRadiantLoad;
-		Qconstr -= comp.m_opaqueArea*r.m_insideConvectiveFlux;
-		sumAT += comp.m_opaqueArea*Ts;
 
 		const WallGrid & g = comp.m_grid;
 		unsigned int cc = g.cellCount();
@@ -409,15 +521,16 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 				Qconstr -= comp.m_opaqueArea*fluxOut; // the far side is heated by the room air as well
 		}
 
-		if (comp.m_hasWindow) {
-			const WindowModel & w = comp.m_window;
-			double qc = w.conduction(Te, Ta);
-			m_flows[F_WindowConduction] += qc;
-			double A = w.area();
-			r.m_windowConduction = A > 0 ? qc/A : 0;
-			r.m_windowSolar = A > 0 ? climate(comp.m_windowSolar)/A : 0;
-			r.m_windowSurfaceTemperature = w.insideSurfaceTemperature(Te, Ta);
-			sumAT += A*r.m_windowSurfaceTemperature;
+		if (m_windowSurface[c] >= 0) {
+			// the heat the window conducts into the room, and the solar gain it brings net of what leaves through it
+			const std::size_t w = (std::size_t)m_windowSurface[c];
+			const double A = comp.m_window.area();
+			const double Tsw = m_surfaceTemperature[w];
+			const double qc = m_star.surfaces()[w].m_G*(Te - Tsw);
+			m_flows[F_WindowConduction] += qc*A;
+			r.m_windowConduction = qc;
+			r.m_windowSolar = A > 0 ? (std::max(0.0, climate(comp.m_windowSolar)) - m_windowLost[c])/A : 0;
+			r.m_windowSurfaceTemperature = Tsw;
 		}
 	}
 	m_flows[F_ConstructionConvection] = Qconstr;
@@ -425,12 +538,12 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	m_operativeTemperature = 0.5*(Ta + m_meanRadiantTemperature);
 
 	// natural ventilation: base rate plus the increased rate that opens smoothly with the room conditions
-	const double rhoCpV = RHO_AIR*CP_AIR*p.m_volume;
+	const double rhoCp = p.m_airDensity*AirProperties::SPECIFIC_HEAT;
+	const double rhoCpV = rhoCp*p.m_volume;
 	double nBase = in.m_baseAirChange[hour];
 	double nIncr = std::max(0.0, in.m_increasedAirChange[hour] - nBase);
 	double nAir = nBase;
 	// the pieces of the piecewise linear switches and controls: the Jacobian changes between them
-	unsigned int regime = 0;
 	auto piece = [&regime](double x, double width) {
 		regime = regime*3 + Controls::rampPiece(x, width);
 		return Controls::ramp(x, width);
@@ -446,21 +559,21 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		mechFlow = in.m_mechanicalFlow[hour];
 		double eta = p.m_heatRecoveryEfficiency*(1 - piece(Ta - p.m_heatRecoveryBypassTemperature, Controls::SWITCH_RAMP));
 		double Tsup = Te + eta*(Ta - Te);
-		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
+		m_flows[F_MechanicalVentilation] = mechFlow*rhoCp*(Tsup - Ta);
 	}
 	else if (p.m_mechanicalKind == MK_FlowControlled) {
 		const double Tsup = p.m_mechanicalSupplyTemperature;
 		// supply air cools while the room is above its set point and the supply is colder than the room
 		mechFlow = p.m_mechanicalMaxFlow*piece(Ta - in.m_mechanicalSetPoint[hour], Controls::SWITCH_RAMP)
 				*piece(Ta - Tsup, Controls::SWITCH_RAMP);
-		m_flows[F_MechanicalVentilation] = mechFlow*RHO_AIR*CP_AIR*(Tsup - Ta);
-		m_flows[F_SupplyAirCooling] = mechFlow*RHO_AIR*CP_AIR*std::min(0.0, Tsup - Te);
+		m_flows[F_MechanicalVentilation] = mechFlow*rhoCp*(Tsup - Ta);
+		m_flows[F_SupplyAirCooling] = mechFlow*rhoCp*std::min(0.0, Tsup - Te);
 	}
 	m_flows[F_AirChangeRate] = (nAir + mechFlow/p.m_volume)*3600;
 
 	m_flows[F_External] = m_externalHeatFlow;
-	const double Qother = m_flows[F_NaturalVentilation] + m_flows[F_MechanicalVentilation] + m_flows[F_WindowConduction]
-			+ QconvLoads + Qconstr + m_flows[F_External];
+	const double Qother = m_flows[F_NaturalVentilation] + m_flows[F_MechanicalVentilation] + QconvLoads + Qconstr
+			+ m_flows[F_External];
 
 	// ideal heating and cooling: the power that holds the air at its set point, within the capacity
 	m_heatingState = m_coolingState = IdealController::Off;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RZ_IdealController.h"
+#include "RZ_InsideConvection.h"
+#include "RZ_SolarDistribution.h"
 #include "RZ_WallGrid.h"
 #include "RZ_WindowModel.h"
 #include "RZ_SurfaceExchange.h"
@@ -22,11 +24,21 @@ namespace RZ {
 	                  the Jacobian is a band of half-width ~ number of constructions.
 
 	Air node (W, gains positive):
-	  C_a dT_a/dt = Q_natVent + Q_mechVent + Q_heat + Q_cool + Q_winCond + f_c,sol Q_sol + f_c,int (Q_eq + Q_occ)
-	                + sum_c A_c h_c,c (T_s,c - T_a) + Q_farSide + Q_ext
-	  C_a = rho cp V + m_add c_add.
-	Cells: see WallGrid. Inside surfaces: see RadiantStarNode; the radiant load per m2 of opaque inside surface is
-	  q_rad = ((1 - f_c,sol) Q_sol + (1 - f_c,int)(Q_eq + Q_occ)) / sum_c A_c.
+	  C_a dT_a/dt = Q_natVent + Q_mechVent + Q_heat + Q_cool + f_c,sol Q_sol + f_c,int (Q_eq + Q_occ)
+	                + sum_s A_s h_c,s (T_s - T_a) + Q_farSide + Q_ext
+	  C_a = rho cp V + m_add c_add, rho at the site's air pressure (AirProperties).
+	Inside surfaces s (the opaque ones of the components, then the windows), each algebraic (RadiantStarNode):
+	  G_s (T_b,s - T_s) + h_c,s (T_a - T_s) + h_r,s (T_star - T_s) + q_s = 0
+	  T_b the inside cell of the construction (or its equivalent outside temperature without cells; for a window the
+	  outdoor air behind its glazing conductance G_w = 1/(1/U_w - 0.13)); h_c by InsideConvection (natural convection
+	  by the direction of the heat flow, updated twice from the temperatures of a first solve); h_r the long-wave
+	  coefficients of the star
+	  node (LongWaveExchange); q_s the absorbed radiation per m2: the radiant part of the internal gains by area and
+	  emissivity, and the solar radiation by SolarDistribution (the beam on the floor first, part of the reflections
+	  lost through the windows). Q_sol is the net solar gain: transmitted minus lost.
+	  The window's conduction G_w A_w (T_out - T_s) is the heat it brings into the room (WindowConduction); the air
+	  receives its convection.
+	Cells: see WallGrid.
 	Outside surface of an outside construction: exchange with the outdoor air through rse plus the absorbed solar
 	and long-wave sky flux q_o [W/m2]: the cell 0 sees T_eq = T_out + rse q_o through rse + R_0.
 	Inside construction: the far side sees the room air through rse; fixed-temperature construction: the given
@@ -35,7 +47,7 @@ namespace RZ {
 	buffering surfaces take G_surf = -V f_buf drho_v/dt.
 
 	Climate-derived series are hourly means: value h stands for the middle of hour h, t = h*3600 + 1800 s
-	(h = 0..8759), interpolated linearly between these points, cyclic over the year.
+	(h = 0..8759), interpolated smoothly between these points (HourlyPosition), cyclic over the year.
 	Schedule-type inputs are hourly constants of the hour [h*3600, (h+1)*3600).
 */
 class RoomBalanceModel {
@@ -53,6 +65,9 @@ public:
 		double				m_opaqueArea = 0;	///< m2
 		double				m_rsi = 0.13;		///< m2 K/W
 		double				m_rse = 0.04;		///< m2 K/W
+		/*! Direction of the inside surface (and the window): 0 facing up (a floor) .. 90 (a wall) .. 180 facing
+			down (a ceiling) [deg]. */
+		double				m_insideTilt = 90;
 		WallGrid			m_grid;
 		/*! Outside: absorbed solar + long-wave sky correction on the outside surface [W/m2], 8760 hourly values. */
 		std::vector<double>	m_outsideRadiation;
@@ -62,6 +77,11 @@ public:
 		WindowModel			m_window;
 		/*! Transmitted solar heat through the window [W], 8760 hourly values. */
 		std::vector<double>	m_windowSolar;
+		/*! Its part from the direct beam [W], 8760 hourly values (empty: all diffuse). */
+		std::vector<double>	m_windowSolarDirect;
+		/*! Share of diffuse short-wave radiation from the room that the window lets out, 8760 hourly values or one
+			(with movable shading it changes with the shading's state). */
+		std::vector<double>	m_windowTransmittance;
 	};
 
 	/*! Hourly constant inputs (schedules and controls), one entry per hour of the year. */
@@ -89,6 +109,7 @@ public:
 
 	struct Parameters {
 		double					m_volume = 0;				///< m3
+		double					m_airDensity = 1.2;			///< kg/m3, of the room air and the ventilation
 		double					m_airHeatCapacity = 0;		///< J/K, air plus additional mass
 		double					m_convectiveFractionInternal = 0.5;
 		double					m_convectiveFractionSolar = 0.1;
@@ -187,6 +208,9 @@ public:
 	/*! Text per state ("air temperature", "vapour density", "<component> cell <i>"). */
 	std::vector<std::string> stateDescription() const;
 
+	/*! Convective coefficients of the inside surfaces (opaque ones, then windows) in the last evaluation. */
+	const std::vector<double> & convectiveCoefficients() const { return m_convectiveCoefficient; }
+
 	/*! Index of cell i (outside first) of component c in y. */
 	unsigned int cellIndex(unsigned int c, unsigned int i) const { return m_cellIndex[c][i]; }
 
@@ -205,8 +229,8 @@ public:
 	IdealController::State				m_heatingState = IdealController::Off;
 	IdealController::State				m_coolingState = IdealController::Off;
 	IdealController::State				m_dehumidificationState = IdealController::Off;
-	/*! The pieces of all piecewise linear controls and switches in the last evaluation, as one code: the
-		Jacobian is constant as long as it does not change. */
+	/*! The pieces of all piecewise linear controls and switches in the last evaluation, as one code: apart from
+		the natural convection (convectiveCoefficients()) the Jacobian is constant as long as it does not change. */
 	unsigned int						m_regime = 0;
 
 	/*! Inputs of an FMU importer: heat flow to the room air [W] and vapour source [kg/s]. */
@@ -237,6 +261,9 @@ public:
 	};
 
 private:
+	/*! Sets up m_solar for the window transmittances of the given hour. */
+	void updateSolarDistribution(unsigned int hour);
+
 	Parameters							m_p;
 	unsigned int						m_n = 0;
 	unsigned int						m_bandwidth = 0;
@@ -245,16 +272,33 @@ private:
 		inside surface) [W/m2K] and 1/C of the cells [m2K/J]: the cell balances multiply instead of divide. */
 	std::vector<std::vector<double> >	m_cellConductances;
 	std::vector<std::vector<double> >	m_inverseCapacities;
+	/*! The inside surfaces: the opaque surfaces of the components (their order), then their windows. */
+	struct InsideSurface {
+		unsigned int		m_component = 0;
+		bool				m_window = false;
+		double				m_area = 0;
+		double				m_emissivity = 0;
+		InsideConvection	m_convection;
+	};
+	std::vector<InsideSurface>			m_surfaces;
+	/*! Index in m_surfaces of the opaque surface and of the window of each component (-1: none). */
+	std::vector<int>					m_windowSurface;
 	RadiantStarNode						m_star;
+	SolarDistribution					m_solar;
+	/*! Hour whose window transmittances m_solar was set up for. */
+	unsigned int						m_solarHour = (unsigned int)-1;
+	/*! Share of the radiant internal gains of each surface (area times emissivity). */
+	std::vector<double>					m_internalShare;
 	std::vector<bool>					m_inputsJump;
 	/*! Hours from hour h to the next hour with a jump (h itself included), HOURS when no input ever jumps. */
 	std::vector<unsigned int>			m_hoursToJump;
-	double								m_totalOpaqueArea = 0;
 	double								m_totalSurfaceArea = 0; ///< opaque + windows, for the mean radiant temperature
 	// work arrays
-	std::vector<double>					m_backTemperature;
-	std::vector<double>					m_radiantLoad;
+	std::vector<double>					m_backTemperature;	///< per inside surface
+	std::vector<double>					m_radiantLoad;		///< per inside surface, W/m2
 	std::vector<double>					m_surfaceTemperature;
+	std::vector<double>					m_convectiveCoefficient;
+	std::vector<double>					m_windowLost;		///< per component: solar lost through its window, W
 	std::vector<double>					m_equivalentTemperature;
 	std::vector<double>					m_externalResistance;
 };

@@ -65,4 +65,30 @@ double ShadingGeometry::sunlitFraction(double sx, double sy, double sz) const {
 	return double(lit)/(N*N);
 }
 
+double ShadingGeometry::diffuseFraction(bool sky, double inclinationDeg) const {
+	if (!hasDevice())
+		return 1;
+	const double PI = 3.14159265358979323846, beta = inclinationDeg*PI/180;
+	// the world's up direction in window coordinates
+	const double uy = std::cos(beta), uz = std::sin(beta);
+	// directions around the normal: polar angle t from the normal, azimuth p around it (midpoint rule); each
+	// carries cos t sin t dt dp of the irradiance
+	const unsigned int NT = 12, NP = 36;
+	double seen = 0, all = 0;
+	for (unsigned int i = 0; i < NT; ++i) {
+		const double t = (i + 0.5)*0.5*PI/NT;
+		const double w = std::cos(t)*std::sin(t);
+		for (unsigned int j = 0; j < NP; ++j) {
+			const double p = (j + 0.5)*2*PI/NP;
+			const double dx = std::sin(t)*std::cos(p), dy = std::cos(t), dz = std::sin(t)*std::sin(p);
+			const double up = dy*uy + dz*uz;
+			if ((sky && up <= 0) || (!sky && up > 0))
+				continue;
+			all += w;
+			seen += w*sunlitFraction(dx, dy, dz);
+		}
+	}
+	return all > 0 ? seen/all : 1;
+}
+
 } // namespace RZ

@@ -42,6 +42,12 @@ public:
 	double sunlitFraction(double surfaceAzimuthDeg, double inclinationDeg,
 						  double sunAzimuthDeg, double sunAltitudeDeg) const;
 
+	/*! Share of the isotropic diffuse radiation from the sky (sky true) or from the ground (false) that reaches the
+		window past the plates, relative to the unshaded window: the sunlit fraction of every direction of that part
+		of the hemisphere in front of the window, weighted with the cosine of its angle to the normal (the window's
+		inclination in deg, 90 vertical, tells sky from ground). 1 without plates. */
+	double diffuseFraction(bool sky, double inclinationDeg) const;
+
 	/*! Sun direction in window coordinates (x right, y outward normal, z up in the plane). */
 	static void sunInWindowCoordinates(double surfaceAzimuthDeg, double inclinationDeg,
 									   double sunAzimuthDeg, double sunAltitudeDeg,

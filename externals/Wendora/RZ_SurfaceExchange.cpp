@@ -6,11 +6,6 @@
 namespace RZ {
 namespace SurfaceExchange {
 
-double insideRadiativeCoefficient(double rsi) {
-	return std::max(0.0, std::min(5.0, 1.0/rsi - 0.5));
-}
-
-
 double skyTemperature(double outdoorTemperature, double counterRadiation) {
 	if (counterRadiation > 0 && std::isfinite(counterRadiation))
 		return std::pow(counterRadiation/SIGMA, 0.25) - 273.15;
@@ -31,11 +26,22 @@ double skyLongWaveCorrection(double inclinationDeg, double outdoorTemperature, d
 double RadiantStarNode::solve(const double * backTemperatures, double airTemperature, const double * radiantLoads,
 							  double * surfaceTemperatures) const
 {
+	std::vector<double> hc(m_surfaces.size());
+	for (std::size_t i = 0; i < m_surfaces.size(); ++i)
+		hc[i] = m_surfaces[i].m_hc;
+	return solve(backTemperatures, airTemperature, radiantLoads, hc.data(), surfaceTemperatures);
+}
+
+
+double RadiantStarNode::solve(const double * backTemperatures, double airTemperature, const double * radiantLoads,
+							  const double * convectiveCoefficients, double * surfaceTemperatures) const
+{
 	double sumW = 0, sumWa = 0, sumWb = 0;
 	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
 		const Surface & s = m_surfaces[i];
-		double D = s.m_G + s.m_hc + s.m_hr;
-		double a = (s.m_G*backTemperatures[i] + s.m_hc*airTemperature + radiantLoads[i])/D;
+		const double hc = convectiveCoefficients[i];
+		double D = s.m_G + hc + s.m_hr;
+		double a = (s.m_G*backTemperatures[i] + hc*airTemperature + radiantLoads[i])/D;
 		double b = s.m_hr/D;
 		double w = s.m_area*s.m_hr;
 		sumW += w;
@@ -48,7 +54,7 @@ double RadiantStarNode::solve(const double * backTemperatures, double airTempera
 		Tstar = sumWa/(sumW - sumWb);
 	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
 		const Surface & s = m_surfaces[i];
-		surfaceTemperatures[i] += s.m_hr/(s.m_G + s.m_hc + s.m_hr)*Tstar;
+		surfaceTemperatures[i] += s.m_hr/(s.m_G + convectiveCoefficients[i] + s.m_hr)*Tstar;
 	}
 	return Tstar;
 }

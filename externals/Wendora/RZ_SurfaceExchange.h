@@ -1,5 +1,5 @@
-// Heat exchange at the surfaces of a construction: inside convective/radiative split, radiant star node,
-// outside long-wave exchange with the sky.
+// Heat exchange at the surfaces of a construction: the radiant star node of the inside surfaces, outside
+// long-wave exchange with the sky.
 #ifndef RZ_SurfaceExchangeH
 #define RZ_SurfaceExchangeH
 
@@ -7,10 +7,6 @@
 
 namespace RZ {
 namespace SurfaceExchange {
-
-/*! Radiative part of the inside surface coefficient [W/(m2 K)]: 5.0, capped at 1/rsi - 0.5 (and at 0),
-	so the convective rest 1/rsi - h_r keeps at least 0.5 W/(m2 K). */
-double insideRadiativeCoefficient(double rsi);
 
 /*! Stefan-Boltzmann constant [W/(m2 K4)]. */
 constexpr double SIGMA = 5.67e-8;
@@ -61,6 +57,9 @@ public:
 	*/
 	double solve(const double * backTemperatures, double airTemperature, const double * radiantLoads,
 				 double * surfaceTemperatures) const;
+	/*! As above, with the convective coefficients h_c,i of this evaluation in place of the surfaces' own. */
+	double solve(const double * backTemperatures, double airTemperature, const double * radiantLoads,
+				 const double * convectiveCoefficients, double * surfaceTemperatures) const;
 
 	const std::vector<Surface> & surfaces() const { return m_surfaces; }
 

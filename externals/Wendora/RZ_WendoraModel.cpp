@@ -16,6 +16,7 @@
 
 #include "MTR_SolarRadiationModel.h"
 
+#include "RZ_AirProperties.h"
 #include "RZ_Constants.h"
 #include "RZ_ConstructionType.h"
 #include "RZ_Database.h"
@@ -91,6 +92,25 @@ void WendoraModel::initClimate(const QString & climateDBDir, const QString & use
 }
 
 
+double WendoraModel::insideTilt(const RoomConstruction & rc) {
+	// the component table takes the inclination of outside components only; inside components and those towards
+	// a zone of fixed temperature say by their construction type whether they are the floor or the ceiling
+	const ConstructionType * ct = rc.m_constructionTypeItem;
+	if (rc.m_kind != RoomConstruction::RCT_Outside && ct != nullptr) {
+		switch (ct->m_constructionKind) {
+			case ConstructionType::CK_FloorToGround :
+			case ConstructionType::CK_FloorToOutside :
+			case ConstructionType::CK_InnerFloor : return 0;
+			case ConstructionType::CK_Roof :
+			case ConstructionType::CK_Ceiling : return 180;
+			default : break;
+		}
+	}
+	// the inside faces opposite to the outside: a flat roof (inclination 0) is the ceiling
+	return 180 - std::max(0.0, std::min(180.0, rc.m_inclination));
+}
+
+
 QString WendoraModel::projectFile(const QString & file) const {
 	if (file.isEmpty() || !QFileInfo(file).isRelative() || m_room.m_projectFile.isEmpty())
 		return file;
@@ -153,7 +173,10 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 
 	p = RoomBalanceModel::Parameters();
 	p.m_volume = room.volume();
-	p.m_airHeatCapacity = 1.2*1006*p.m_volume + std::max(0.0, room.m_additionalMass)*std::max(0.0, room.m_additionalMassHeatCapacity);
+	// the room air at the site's air pressure (a sixth lighter at 1600 m than at sea level)
+	p.m_airDensity = AirProperties::roomAirDensity(climate.m_airPressure);
+	p.m_airHeatCapacity = p.m_airDensity*AirProperties::SPECIFIC_HEAT*p.m_volume
+			+ std::max(0.0, room.m_additionalMass)*std::max(0.0, room.m_additionalMassHeatCapacity);
 	p.m_convectiveFractionInternal = room.m_convectiveFractionInternalLoads;
 	p.m_convectiveFractionSolar = room.m_convectiveFractionSolarLoads;
 	p.m_moistureBalance = room.m_enableMoistureBalance;
@@ -272,6 +295,7 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 	c.m_opaqueArea = rc.m_opaqueArea;
 	c.m_rsi = rc.m_rsi;
 	c.m_rse = rc.m_rse;
+	c.m_insideTilt = insideTilt(rc);
 	std::vector<WallGrid::Layer> layers;
 	for (unsigned int l = 0; l < ct->m_d.size(); ++l) {
 		const Material * mat = db.materialById((unsigned int)ct->m_materialIds[l]);
@@ -335,6 +359,8 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 	if (hasWindow) {
 		c.m_window.setup(rc.m_windowArea, wt->m_glassFraction, wt->m_uValue);
 		c.m_windowSolar.resize(H);
+		c.m_windowSolarDirect.resize(H);
+		c.m_windowTransmittance.resize(H);
 		if (ss != nullptr) {
 			ss->m_hourlyFactors.clear();
 			if (!ss->m_shadingFile.trimmed().isEmpty()) {
@@ -369,6 +395,9 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 		}
 	}
 	const double gDiffuse = hasWindow ? wt->gValueDiffuse() : 0;
+	// overhang and fins also hide part of the sky and of the ground from the window
+	const double skyFraction = useGeometry ? geometry.diffuseFraction(true, rc.m_inclination) : 1;
+	const double groundFraction = useGeometry ? geometry.diffuseFraction(false, rc.m_inclination) : 1;
 	const double intensityLimit = (site.m_shadingRule == SiteData::ShadeByIntensityDIN) ? din.normalRadiationLimit(rc.m_orientation)
 																	  : scm.intensityLimit(rc.m_orientation, rc.m_inclination);
 	if (outside) {
@@ -378,10 +407,12 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 			sun.radiationOnTiltedSurface(t, climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
 										 beta, gamma, room.m_albedo, direct, diffuse, reflected);
 			const double cosTheta = sun.cosIncidenceAngle(beta, gamma);
+			// the anisotropic sky: its circumsolar part reaches a window as the beam does
+			double circumsolar = 0;
 			if (room.m_usePerezModel)
-				diffuse = PerezSkyModel::diffuseOnTiltedSurface(climate.m_diffuseHorizontalRadiation[h],
-					climate.m_directNormalRadiation[h], sun.m_altitude, cosTheta, beta, t/86400);
-			const double total = direct + diffuse + reflected;
+				PerezSkyModel::diffuseComponents(climate.m_diffuseHorizontalRadiation[h], climate.m_directNormalRadiation[h],
+												 sun.m_altitude, cosTheta, beta, t/86400, circumsolar, diffuse);
+			const double total = direct + circumsolar + diffuse + reflected;
 			c.m_outsideRadiation[h] = rc.m_absorptionCoefficient*total
 					+ SurfaceExchange::skyLongWaveCorrection(rc.m_inclination, climate.m_airTemperature[h], site.m_skyTemperature[h]);
 			if (!hasWindow)
@@ -405,7 +436,11 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 				z = 1 - active*(1 - st->m_shadingFactor);
 			}
 			const double theta = std::acos(std::max(-1.0, std::min(1.0, cosTheta)))/DEG;
-			c.m_windowSolar[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), diffuse, reflected, gDiffuse, z, zF);
+			c.m_windowSolar[h] = c.m_window.transmittedSolar(direct + circumsolar, wt->gValue(theta), skyFraction*diffuse,
+															 groundFraction*reflected, gDiffuse, z, zF);
+			c.m_windowSolarDirect[h] = c.m_window.transmittedSolar(direct, wt->gValue(theta), 0, 0, gDiffuse, z, zF);
+			// diffuse radiation from the room leaves as the sky's enters
+			c.m_windowTransmittance[h] = wt->m_glassFraction*z*gDiffuse;
 		}
 	}
 	return c;

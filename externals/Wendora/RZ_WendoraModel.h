@@ -55,6 +55,9 @@ public:
 	RZ::Database						m_modelDatabase;
 
 protected:
+	/*! Direction of the inside surface of a component (RoomBalanceModel::Component::m_insideTilt) [deg]. */
+	static double insideTilt(const RZ::RoomConstruction & rc);
+
 	/*! A file given relative to the project's folder as absolute path; absolute paths, and every path of a
 		project without file, as given. */
 	QString projectFile(const QString & file) const;

@@ -33,12 +33,12 @@ const unsigned int FLUX_KINDS = OutputManager::WindowPart2 + 1;
 /*! Steps between refreshes of Jacobian and matrix that CVODE does by itself: never. */
 const long FREQUENCY_NEVER = 1000000000L;
 
-/*! The heat flows of the room air, integrated as states (in this order in front of the room's states). */
+/*! The heat flows into the room air, integrated as states (in this order in front of the room's states); equipment,
+	occupancy and solar gains enter the air with their convective fractions. */
 const RoomBalanceModel::FlowIndex AIR_FLOWS[] = {
 	RoomBalanceModel::F_NaturalVentilation, RoomBalanceModel::F_Heating, RoomBalanceModel::F_Cooling,
 	RoomBalanceModel::F_MechanicalVentilation, RoomBalanceModel::F_Equipment, RoomBalanceModel::F_Occupancy,
-	RoomBalanceModel::F_ConstructionConvection, RoomBalanceModel::F_External, RoomBalanceModel::F_WindowConduction,
-	RoomBalanceModel::F_WindowSolar
+	RoomBalanceModel::F_ConstructionConvection, RoomBalanceModel::F_External, RoomBalanceModel::F_WindowSolar
 };
 const unsigned int AIR_FLOW_COUNT = sizeof(AIR_FLOWS)/sizeof(AIR_FLOWS[0]);
 
@@ -112,7 +112,10 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 						 [this](double t, const double * y, double * ydot) {
 							 return MERIDO::IntegratorSundialsCVODE::evaluateModel(this, t, y, ydot);
 						 });
-		m_jacobian.m_atEvaluationPoint = [this]() { m_jacobianRegime = m_balance.m_regime; };
+		m_jacobian.m_atEvaluationPoint = [this]() {
+			m_jacobianRegime = m_balance.m_regime;
+			m_jacobianConvection = m_balance.convectiveCoefficients();
+		};
 		m_jacobianRefreshRequested = false;
 	}
 	m_t = 0;
@@ -168,6 +171,18 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	if (!m_preconditioner.trimmed().isEmpty())
 		ZUL::sendMessage(ZUL::ArgString("Preconditioner '%1' ignored: the direct linear equation solvers need none.\n")
 						 .arg(m_preconditioner.toStdString()), ZUL::Warning, FUNC_ID, 1);
+}
+
+
+bool WendoraModelInterface::convectionChanged() const {
+	// natural convection changes the Jacobian smoothly: a new one once a coefficient moved by a third
+	const std::vector<double> & h = m_balance.convectiveCoefficients();
+	if (h.size() != m_jacobianConvection.size())
+		return true;
+	for (std::size_t i = 0; i < h.size(); ++i)
+		if (std::fabs(h[i] - m_jacobianConvection[i]) > 0.3*m_jacobianConvection[i])
+			return true;
+	return false;
 }
 
 
@@ -340,15 +355,15 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		std::copy(y, y + nState, m_yLeft.begin());
 	}
 	if (m_cvode && m_cvode->cvodeMem() != nullptr) {
-		// the Jacobian is constant while no control or switch changes its piece: a new one only then (and
-		// a new factorisation only when the step size changes much)
+		// the Jacobian is constant while no control or switch changes its piece, and changes slowly with the
+		// natural convection: a new one only then (and a new factorisation only when the step size changes much)
 		void * mem = m_cvode->cvodeMem();
 		if (m_jacobianRefreshRequested) {
 			CVodeSetJacEvalFrequency(mem, FREQUENCY_NEVER);
 			CVodeSetLSetupFrequency(mem, FREQUENCY_NEVER);
 			m_jacobianRefreshRequested = false;
 		}
-		if (m_balance.m_regime != m_jacobianRegime) {
+		if (m_balance.m_regime != m_jacobianRegime || convectionChanged()) {
 			CVodeSetJacEvalFrequency(mem, 1);
 			CVodeSetLSetupFrequency(mem, 1);
 			m_jacobianRefreshRequested = true;

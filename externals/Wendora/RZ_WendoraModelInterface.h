@@ -120,6 +120,8 @@ public:
 	QString						m_preconditioner;
 
 private:
+	/*! True when a convective coefficient of the last evaluation differs much from that of the last Jacobian. */
+	bool convectionChanged() const;
 	/*! Flows of one evaluation: the balance model's room flows followed by the construction fluxes. */
 	void evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows);
 	/*! Integrates all flows over [a, b] (no full hour inside) with Simpson's rule from the states ya, ym, yb
@@ -146,6 +148,7 @@ private:
 	/*! Regime of the controls (RoomBalanceModel::m_regime) at the point of the last Jacobian, and whether a
 		new Jacobian was requested for the next step because the regime changed. */
 	unsigned int							m_jacobianRegime = 0;
+	std::vector<double>						m_jacobianConvection;	///< convective coefficients there
 	bool									m_jacobianRefreshRequested = false;
 	/*! Absolute tolerance of the integrated air flows [J]. */
 	double									m_airFlowTolerance = 0;

@@ -2,6 +2,8 @@
 #ifndef RZ_WindowModelH
 #define RZ_WindowModelH
 
+#include <algorithm>
+
 namespace RZ {
 
 /*! Window of area A_w with glass fraction f and U-value U_w. The g-values come from the window type:
@@ -10,7 +12,8 @@ namespace RZ {
 	Transmitted solar heat [W]:
 		Q_sol = A_w f z (g(theta) I_dir z_F + g_dif (I_dif + I_refl))
 	with z the movable shading factor and z_F the sunlit fraction from structural shading.
-	Conduction [W], positive into the room: Q_cond = U_w A_w (T_out - T_room).
+	Conduction: through the glazing conductance G_w = 1/(1/U_w - 0.13) between the outdoor air and the window's
+	room side, whose balance with the room the room model solves.
 */
 class WindowModel {
 public:
@@ -21,14 +24,17 @@ public:
 	double transmittedSolar(double directOnPlane, double gDirect, double diffuseOnPlane, double reflectedOnPlane,
 							double gDiffuse, double movableShadingFactor, double sunlitFraction) const;
 
-	/*! Conduction heat flow into the room [W]. */
-	double conduction(double outdoorTemperature, double roomTemperature) const {
-		return m_uValue*m_area*(outdoorTemperature - roomTemperature);
-	}
+	/*! Inside surface resistance that the U-value of a window stands for [m2K/W]. */
+	static constexpr double STANDARD_RSI = 0.13;
+	/*! Least resistance between the room side of the glazing and the outdoor air [m2K/W]. */
+	static constexpr double MIN_GLAZING_RESISTANCE = 0.01;
 
-	/*! Inside surface temperature [C] from the window flux with the inside surface resistance rsi (0.13). */
-	double insideSurfaceTemperature(double outdoorTemperature, double roomTemperature, double rsi = 0.13) const {
-		return roomTemperature - rsi*m_uValue*(roomTemperature - outdoorTemperature);
+	/*! Conductance from the room side of the glazing to the outdoor air, 1/(1/U_w - Rsi) [W/(m2 K)]: the U-value
+		without its standard inside surface resistance (the room model computes the inside exchange itself). */
+	double glazingConductance() const {
+		if (!(m_uValue > 0))
+			return 0;
+		return 1/std::max(1/m_uValue - STANDARD_RSI, MIN_GLAZING_RESISTANCE);
 	}
 
 	double area() const { return m_area; }

@@ -118,8 +118,8 @@ TEST(BalanceModelImage, DamagedImagesAreRefused) {
 		std::memcpy(&s[offset], &v, sizeof(v));
 		return s;
 	};
-	// the count of the components follows the 15 scalar members (11 doubles, 4 int32 flags and kinds)
-	const std::size_t COMPONENTS = VOLUME + 11*8 + 4*4;
+	// the count of the components follows the 16 scalar members (12 doubles, 4 int32 flags and kinds)
+	const std::size_t COMPONENTS = VOLUME + 12*8 + 4*4;
 	struct Damage {
 		const char *	m_what;
 		std::string		m_image;
@@ -132,7 +132,7 @@ TEST(BalanceModelImage, DamagedImagesAreRefused) {
 		{ "cut in the middle", good.substr(0, good.size()/2), "cut short" },
 		{ "last byte missing", good.substr(0, good.size() - 1), "cut short (at 'end')" },
 		{ "a byte too many", good + "x", "longer than its content" },
-		{ "newer layout", withCount(8, 2), "layout version 2" },
+		{ "newer layout", withCount(8, 3), "layout version 3" },
 		{ "volume not a number", withDouble(VOLUME, NaN), "'volume' that is not a finite number" },
 		{ "volume infinite", withDouble(VOLUME, std::numeric_limits<double>::infinity()), "not a finite number" },
 		{ "huge component count", withCount(COMPONENTS, 1ull << 40), "damaged (at 'components')" },

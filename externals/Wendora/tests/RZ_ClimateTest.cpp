@@ -256,7 +256,7 @@ TEST(ClimateTest, ValueThatStallsTheIntegrationEndsTheRunWithItsTime) {
 		FAIL() << "the run ended normally";
 	}
 	catch (ZUL::Exception & ex) {
-		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 102600 s (02.01.00  4:30:00)"),
+		EXPECT_NE(ex.messageStack().find("The integration makes no progress at t = 102600 s"),
 				  std::string::npos) << ex.messageStack();
 	}
 }

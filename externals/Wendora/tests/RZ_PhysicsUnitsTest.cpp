@@ -111,10 +111,7 @@ TEST(WallGrid, SemiInfiniteStepResponse) {
 	}
 }
 
-TEST(SurfaceExchange, InsideSplitAndSky) {
-	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(0.13), 5.0);
-	EXPECT_NEAR(SurfaceExchange::insideRadiativeCoefficient(0.25), 3.5, 1e-12); // capped at 1/rsi - 0.5
-	EXPECT_DOUBLE_EQ(SurfaceExchange::insideRadiativeCoefficient(10), 0.0);
+TEST(SurfaceExchange, Sky) {
 	// sky temperature from counter radiation of a black body at 0 C, else outdoor - 11 K
 	EXPECT_NEAR(SurfaceExchange::skyTemperature(5, SurfaceExchange::SIGMA*std::pow(273.15, 4)), 0, 1e-9);
 	EXPECT_DOUBLE_EQ(SurfaceExchange::skyTemperature(5, 0), -6);
@@ -152,8 +149,11 @@ TEST(WindowModel, TransmissionAndConduction) {
 	w.setup(2.0, 0.7, 1.3);
 	// 2 m2 x 0.7 x z 0.5 x (0.6 x 400 x 0.8 + 0.55 x (100 + 20))
 	EXPECT_NEAR(w.transmittedSolar(400, 0.6, 100, 20, 0.55, 0.5, 0.8), 2*0.7*0.5*(0.6*400*0.8 + 0.55*120), 1e-9);
-	EXPECT_NEAR(w.conduction(-10, 20), 1.3*2*-30, 1e-12);
-	EXPECT_NEAR(w.insideSurfaceTemperature(-10, 20), 20 - 0.13*1.3*30, 1e-12);
+	// the U-value without its standard inside surface resistance: 1/(1/1.3 - 0.13)
+	EXPECT_NEAR(w.glazingConductance(), 1/(1/1.3 - 0.13), 1e-12);
+	w.setup(1.0, 1.0, 9.5); // beyond 1/0.13: no negative resistance
+	EXPECT_NEAR(w.glazingConductance(), 1/WindowModel::MIN_GLAZING_RESISTANCE, 1e-9);
+	w.setup(2.0, 0.7, 1.3);
 	EXPECT_THROW(w.setup(1, 1.5, 1), ZUL::Exception);
 	EXPECT_THROW(w.setup(-1, 0.5, 1), ZUL::Exception);
 }
@@ -246,4 +246,41 @@ TEST(PerezSkyModel, AnisotropicDiffuse) {
 	EXPECT_LT(away, facing);
 	// horizontal surface: F1 a/b with a = b = cos Z plus the (1 - F1) part gives the horizontal value back
 	EXPECT_NEAR(PerezSkyModel::diffuseOnTiltedSurface(80, 700, 30*D, std::cos(60*D), 0, 172), 80, 1e-9);
+}
+
+TEST(PerezSkyModel, CircumsolarPartAndRest) {
+	const double D = PI/180;
+	double circumsolar, rest;
+	PerezSkyModel::diffuseComponents(80, 700, 30*D, std::cos(30*D), 90*D, 172, circumsolar, rest);
+	EXPECT_NEAR(circumsolar + rest, PerezSkyModel::diffuseOnTiltedSurface(80, 700, 30*D, std::cos(30*D), 90*D, 172), 1e-12);
+	EXPECT_GT(circumsolar, 0);
+	// facing away from the sun a plane sees nothing of the circumsolar region
+	PerezSkyModel::diffuseComponents(80, 700, 30*D, -0.5, 90*D, 172, circumsolar, rest);
+	EXPECT_DOUBLE_EQ(circumsolar, 0);
+	EXPECT_GT(rest, 0);
+}
+
+TEST(ShadingGeometry, DiffuseSkyAndGroundBehindAnOverhang) {
+	// an (infinitely) long overhang of depth w at distance d above a vertical window of height h: in the profile
+	// plane a point at height z sees the sky up to the angle a with tan a = (h + d - z)/w, which is sin a of the
+	// unshaded sky; averaged over the window (sqrt((h + d)^2 + w^2) - sqrt(d^2 + w^2))/h, 0.787 for h 2, d 0.5, w 1
+	ShadingGeometry g;
+	g.m_windowWidth = 6;
+	g.m_windowHeight = 2;
+	g.m_overhang.m_present = true;
+	g.m_overhang.m_depth = 1;
+	g.m_overhang.m_length = 1000;
+	g.m_overhang.m_distance = 0.5;
+	EXPECT_NEAR(g.diffuseFraction(true, 90), (std::sqrt(2.5*2.5 + 1) - std::sqrt(0.25 + 1))/2, 0.01);
+	EXPECT_NEAR(g.diffuseFraction(false, 90), 1, 1e-12); // the ground below stays in view
+	// fins beside the window hide part of both
+	g.m_overhang.m_present = false;
+	g.m_finA.m_present = g.m_finB.m_present = true;
+	g.m_finA.m_depth = g.m_finB.m_depth = 1;
+	g.m_finA.m_length = g.m_finB.m_length = 1000;
+	EXPECT_LT(g.diffuseFraction(true, 90), 0.95);
+	EXPECT_NEAR(g.diffuseFraction(false, 90), g.diffuseFraction(true, 90), 1e-3);
+	// nothing in front: the whole sky
+	g.m_finA.m_present = g.m_finB.m_present = false;
+	EXPECT_DOUBLE_EQ(g.diffuseFraction(true, 90), 1);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "RZ_LongWaveExchange.h"
 #include "RZ_RoomBalanceModel.h"
 #include "RZ_SurfaceExchange.h"
 #include "RZ_Psychrometrics.h"
@@ -108,10 +109,11 @@ void steadyCells(RoomBalanceModel & m, std::vector<double> & y) {
 
 TEST(RoomBalanceModel, SteadyStateWallFluxEqualsUValue) {
 	// the wall faces a room whose other surfaces are at the air temperature (a huge partition held at 20 C),
-	// so the combined inside coefficient 1/rsi applies as in the U-value
+	// so the combined inside coefficient 1/rsi applies as in the U-value (a given Rsi: convection 1/rsi - h_r)
 	RoomBalanceModel::Parameters p = baseParameters(-5);
 	p.m_airHeatCapacity = 1e20; // holds the air at 20 C
 	p.m_components.push_back(component("wall", RoomBalanceModel::BK_Outside, 10, BRICK_WALL));
+	p.m_components.back().m_rsi = 0.125;
 	p.m_components.push_back(component("partition", RoomBalanceModel::BK_FixedTemperature, 1e6, {{0.001, 1000, 0, 0}}));
 	p.m_components.back().m_rsi = 0.13;
 	RoomBalanceModel m;
@@ -123,7 +125,7 @@ TEST(RoomBalanceModel, SteadyStateWallFluxEqualsUValue) {
 	m.evaluate(0, 0, y.data(), ydot.data());
 	for (unsigned int i = 1; i < m.n(); ++i)
 		EXPECT_NEAR(ydot[i], 0, 1e-9);
-	double U = p.m_components[0].m_grid.uValue(0.04, 0.13);
+	double U = p.m_components[0].m_grid.uValue(0.04, 0.125);
 	const RoomBalanceModel::ComponentResults & r = m.m_componentResults[0];
 	EXPECT_NEAR(r.m_insideFlux*10, U*10*25, 0.005*U*10*25);
 	double outer = (r.m_outsideConvectiveFlux + r.m_outsideRadiativeFlux)*10;
@@ -134,15 +136,16 @@ TEST(RoomBalanceModel, SteadyStateWallFluxEqualsUValue) {
 TEST(RoomBalanceModel, FreeFloatingRoomRelaxesWithTimeConstant) {
 	// only quasi-steady constructions and ventilation: T_a(t) = T_e + (T_0 - T_e) exp(-t/tau),
 	// tau = C_a / (A / (1/h_c + R + rse) + n V rho cp). All surfaces share one temperature, so no long-wave
-	// exchange takes place and only the convective part of 1/rsi couples them to the air.
+	// exchange takes place and only the convection couples them to the air: with Rsi 0.125 h_c = 8 - 0.9 h_bb.
 	RoomBalanceModel::Parameters p = baseParameters(0);
 	p.m_initialTemperature = 20;
 	p.m_components.push_back(component("window wall", RoomBalanceModel::BK_Outside, 30, {{0.05, 0.5, 0, 0}}));
+	p.m_components.back().m_rsi = 0.125;
 	fill(p.m_inputs.m_baseAirChange, 0.5/3600);
 	RoomBalanceModel m;
 	m.setup(p);
 	ASSERT_EQ(m.n(), 1u);
-	double hc = 1/0.13 - 5.0;
+	double hc = 8 - LongWaveExchange::OPAQUE_EMISSIVITY*LongWaveExchange::blackBodyCoefficient();
 	double H = 30/(1/hc + 0.1 + 0.04) + 0.5/3600*50*1.2*1006;
 	double tau = p.m_airHeatCapacity/H;
 	std::vector<double> y;

@@ -94,15 +94,14 @@ void expectBalanceClosed(const WendoraModelInterface & model) {
 	const OutputManager & om = model.m_outputManager;
 	const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
 	auto E = [&](int k) { return om.m_roomEnergies[k].back(); };
+	// (the windows' conduction reaches the air through the convection of their inside surfaces)
 	double sum = E(OutputManager::NaturalVentilation) + E(OutputManager::Heating) + E(OutputManager::Cooling)
 			+ E(OutputManager::MechanicalVentilation) + E(OutputManager::ConstructionConvection)
-			+ E(OutputManager::ExternalHeatSource) + E(OutputManager::WindowConduction)
-			+ p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
+			+ E(OutputManager::ExternalHeatSource) + p.m_convectiveFractionSolar*E(OutputManager::WindowSolar)
 			+ p.m_convectiveFractionInternal*(E(OutputManager::Equipment) + E(OutputManager::Occupancy));
 	double gross = 0;
 	for (int k : {OutputManager::NaturalVentilation, OutputManager::Heating, OutputManager::Cooling,
-				  OutputManager::MechanicalVentilation, OutputManager::ConstructionConvection,
-				  OutputManager::WindowConduction})
+				  OutputManager::MechanicalVentilation, OutputManager::ConstructionConvection})
 		for (size_t i = 1; i < om.m_timePoints.size(); ++i)
 			gross += std::fabs(om.m_roomFlows[k][i])*3600;
 	gross += E(OutputManager::WindowSolar) + E(OutputManager::Equipment) + E(OutputManager::Occupancy);
@@ -313,6 +312,29 @@ TEST_F(ExampleProject, ClimateFileRelativeToTheProjectFolder) {
 }
 
 
+// The room air at the climate's air pressure: its heat capacity and the heat the ventilation carries.
+TEST_F(ExampleProject, AirDensityAtTheClimatesPressure) {
+	for (double pressure : {83700.0, -1.0}) {
+		WendoraModelInterface model;
+		model.m_room = *s_room;
+		model.m_climate = *s_climate;
+		model.m_climate.m_airPressure = pressure > 0 ? std::vector<double>(8760, pressure) : std::vector<double>();
+		model.init(*s_db);
+		const RoomBalanceModel::Parameters & p = model.balanceModel().parameters();
+		const double rho = pressure > 0 ? pressure/(287.05*293.15) : 1.2;
+		EXPECT_NEAR(p.m_airDensity, rho, 1e-9);
+		EXPECT_NEAR(p.m_airHeatCapacity, rho*1006*s_room->volume() + s_room->m_additionalMass*s_room->m_additionalMassHeatCapacity, 1e-6);
+		// the ventilation's heat: n V rho cp (T_out - T_air)
+		RoomBalanceModel & b = const_cast<RoomBalanceModel &>(model.balanceModel());
+		std::vector<double> y(model.y0() + model.airFlowStateCount(), model.y0() + model.n()), ydot(y.size());
+		const double t = 20*86400.0 + 2*3600; // a night hour: base air change only
+		b.evaluate(t, RoomBalanceModel::hourOfYear(t), y.data(), ydot.data());
+		const double n = p.m_inputs.m_baseAirChange[RoomBalanceModel::hourOfYear(t)];
+		EXPECT_NEAR(b.m_flows[RoomBalanceModel::F_NaturalVentilation], n*s_room->volume()*rho*1006*(b.m_outdoorTemperature - y[0]), 1e-9);
+	}
+}
+
+
 TEST_F(ExampleProject, AnnualRunIsPlausibleAndBalanced) {
 	WendoraModelInterface model;
 	Room room = *s_room;
@@ -385,7 +407,7 @@ void airFlows(const WendoraModelInterface & model, size_t i, double & sum, doubl
 	auto F = [&](int k) { return om.m_roomFlows[k][i]; };
 	const double flows[] = { F(OutputManager::NaturalVentilation), F(OutputManager::Heating), F(OutputManager::Cooling),
 		F(OutputManager::MechanicalVentilation), F(OutputManager::ConstructionConvection), F(OutputManager::ExternalHeatSource),
-		F(OutputManager::WindowConduction), p.m_convectiveFractionSolar*F(OutputManager::WindowSolar),
+		p.m_convectiveFractionSolar*F(OutputManager::WindowSolar),
 		p.m_convectiveFractionInternal*(F(OutputManager::Equipment) + F(OutputManager::Occupancy)) };
 	sum = largest = 0;
 	for (double f : flows) {

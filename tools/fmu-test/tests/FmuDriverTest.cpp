@@ -222,8 +222,7 @@ TEST(FmuDrivers, OutputFileThatCannotBeCreatedIsAFailure) {
 
 TEST(FmuDrivers, FailedCallsEndTheDriversWithTheFunctionsName) {
 	// a room model with an outdoor temperature of 1e308 C in hour 10 (no export writes one: the climate check
-	// refuses it): the room's flows overflow, co-simulation steps fail, the explicit Euler steps of model
-	// exchange run away
+	// refuses it): the room's flows overflow, co-simulation steps fail, model exchange fails
 	const QString image = QStringLiteral(FMU_UNPACKED_DIR "/resources/roomModel.bin");
 	QFile f(image);
 	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -241,8 +240,12 @@ TEST(FmuDrivers, FailedCallsEndTheDriversWithTheFunctionsName) {
 		EXPECT_LT(cs.m_values.back()[0], 10.0);
 		const DriverRun me = runDriver(FMU_TEST_ME_EXE, "OutputValues_ME.txt");
 		EXPECT_EQ(me.m_exitCode, 1);
-		EXPECT_TRUE(me.m_console.contains(QLatin1String("fmi2SetContinuousStates failed (status fmi2Error)."))) << me.m_console.toStdString();
-		EXPECT_TRUE(me.m_console.contains(QLatin1String("(the integration has run away)"))) << me.m_console.toStdString();
+		// the smooth interpolation of the climate reaches the value already from the middle of hour 8: the derivatives
+		// then cannot be evaluated, or the explicit Euler steps run away, whichever comes first
+		const bool runAway = me.m_console.contains(QLatin1String("fmi2SetContinuousStates failed (status fmi2Error)."))
+				&& me.m_console.contains(QLatin1String("(the integration has run away)"));
+		const bool notEvaluated = me.m_console.contains(QLatin1String("fmi2GetDerivatives failed (status fmi2Error)."));
+		EXPECT_TRUE(runAway || notEvaluated) << me.m_console.toStdString();
 		for (const std::vector<double> & v : me.m_values)
 			EXPECT_LT(std::fabs(v[1]), 1e4) << "a temperature no room can have was written";
 	}

@@ -1,0 +1,33 @@
+#include "RZ_InsideConvection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace RZ {
+
+InsideConvection::InsideConvection(double insideTilt, double rsi, double radiative) {
+	if (std::fabs(rsi - DEFAULT_RSI) > 1e-9) {
+		m_fixed = std::max(MIN_COEFFICIENT, 1/rsi - radiative);
+		return;
+	}
+	m_natural = true;
+	const double cosTilt = std::cos(insideTilt*3.14159265358979323846/180);
+	const double upwards = 9.482/(7.238 - std::fabs(cosTilt)), downwards = 1.810/(1.382 + std::fabs(cosTilt));
+	// a surface facing up gives its heat upwards when it is warmer than the air, one facing down when it is colder
+	const bool facingUp = cosTilt > 0;
+	m_warmer = facingUp ? upwards : downwards;
+	m_colder = facingUp ? downwards : upwards;
+}
+
+
+double InsideConvection::coefficient(double dT) const {
+	if (!m_natural)
+		return m_fixed;
+	const double r2 = dT*dT + SMOOTHING*SMOOTHING;
+	// the direction blended smoothly: dT/sqrt(dT^2 + d^2) runs from -1 to 1
+	const double s = dT/std::sqrt(r2);
+	const double factor = 0.5*(m_warmer + m_colder) + 0.5*(m_warmer - m_colder)*s;
+	return factor*std::cbrt(std::sqrt(r2));
+}
+
+} // namespace RZ
