@@ -218,6 +218,9 @@ void ConstructionEditWidget::updateInput(int id) {
 
 	m_ui->lineEditNameEn->setText(ct->name(QStringLiteral("en")));
 	m_ui->lineEditNameDe->setText(ct->name(QStringLiteral("de")));
+	// long names show their beginning
+	m_ui->lineEditNameEn->setCursorPosition(0);
+	m_ui->lineEditNameDe->setCursorPosition(0);
 	selectKind(m_ui->comboBoxConstructionKind, ct->m_constructionKind);
 	selectKind(m_ui->comboBoxInsulationKind, ct->m_insulationKind);
 	selectKind(m_ui->comboBoxMaterialKind, ct->m_materialKind);
@@ -381,6 +384,10 @@ void ConstructionEditWidget::updateTable() {
 		}
 		table->item(0, COL_MATERIAL)->setText(m_roomSideAtTop ? roomSide : farSide);
 		table->item(n + 1, COL_MATERIAL)->setText(m_roomSideAtTop ? farSide : roomSide);
+		// the side texts may use the whole row
+		table->clearSpans();
+		table->setSpan(0, COL_MATERIAL, 1, NUM_COLUMNS);
+		table->setSpan(n + 1, COL_MATERIAL, 1, NUM_COLUMNS);
 
 		const Qt::ItemFlags selectable = builtIn ? Qt::ItemIsEnabled : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 		const Qt::ItemFlags editable = builtIn ? Qt::ItemIsEnabled : Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;

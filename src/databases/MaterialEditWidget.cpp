@@ -79,6 +79,8 @@ void MaterialEditWidget::updateInput(int id) {
 
 	m_ui->lineEditNameEn->setText(material->name(QStringLiteral("en")));
 	m_ui->lineEditNameDe->setText(material->name(QStringLiteral("de")));
+	m_ui->lineEditNameEn->setCursorPosition(0);
+	m_ui->lineEditNameDe->setCursorPosition(0);
 	m_ui->comboBoxCategories->setCurrentIndex(material->m_category == 0 ? CATEGORY_COUNT - 1 : int(material->m_category) - 1);
 	m_ui->lineEditRho->setText(number(material->m_rho, 1));
 	m_ui->lineEditCet->setText(number(material->m_cet, 1));
