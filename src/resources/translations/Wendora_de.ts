@@ -3936,6 +3936,63 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ShadingDBModel</name>
+    <message>
+        <source>Percentage of solar radiation that still passes through the window (0-fully shaded, ..., 1-no shading).</source>
+        <translation>Anteil der Solarstrahlung, der noch durch das Fenster gelangt (0 - vollständig verschattet, ..., 1 - keine Verschattung).</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shading factor [-]</source>
+        <translation>Abminderungsfaktor [-]</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingDBWidget</name>
+    <message>
+        <source>Adds a new shading type.</source>
+        <translation>Fügt einen neuen Verschattungstyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected shading type.</source>
+        <translation>Entfernt den ausgewählten Verschattungstyp.</translation>
+    </message>
+    <message>
+        <source>Shading Types</source>
+        <translation>Verschattungstypen</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingEditWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Shading Type</source>
+        <translation>Verschattungstyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Shading factor [0..1; 0 - fully shaded, 1 - no shading]:</source>
+        <translation>Abminderungsfaktor [0..1; 0 - vollständig verschattet, 1 - keine Verschattung]:</translation>
+    </message>
+    <message>
+        <source>Shading factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Abminderungsfaktor muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+</context>
+<context>
     <name>SlotGuard</name>
     <message>
         <source>Error</source>
@@ -4371,6 +4428,108 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>Product ID</source>
         <translation>Produkt-ID</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDBWidget</name>
+    <message>
+        <source>Adds a new window type.</source>
+        <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the selected window type.</source>
+        <translation>Entfernt den ausgewählten Fenstertyp.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>WindowEditWidget_2</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Window U-Factor [W/m2K]:</source>
+        <translation>U-Wert des Fensters [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Solar Heat Gain Coefficient (glass-only) [0..1]:</source>
+        <translation>Gesamtenergiedurchlassgrad (nur Glas) [0..1]:</translation>
+    </message>
+    <message>
+        <source>Glass fraction [0..1; 1 - all glass, no frame]:</source>
+        <translation>Glasanteil [0..1; 1 - nur Glas, kein Rahmen]:</translation>
+    </message>
+    <message>
+        <source>Glazing type</source>
+        <translation>Verglasungsart</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>User key</source>
+        <translation>Benutzerschlüssel</translation>
+    </message>
+    <message>
+        <source>Angle-dependent solar heat gain coefficient:</source>
+        <translation>Winkelabhängiger Gesamtenergiedurchlassgrad:</translation>
+    </message>
+    <message>
+        <source>Data Points:</source>
+        <translation>Stützstellen:</translation>
+    </message>
+    <message>
+        <source>Define angle-dependent solar heat gain coefficient (SHGC) as relative value in table (0..1). The plot shows that absolute value (relative value multiplied with maximum SHGC).</source>
+        <translation>Den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert (0..1) angeben. Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
+    </message>
+    <message>
+        <source>U-value must be a positive number.</source>
+        <translation>Der U-Wert muss eine positive Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Transmissibility must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Durchlassgrad muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Frame factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Glasanteil muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Incident Angle [Deg]</source>
+        <translation>Einfallswinkel [Grad]</translation>
+    </message>
+    <message>
+        <source>SHGC [-]</source>
+        <translation>g [-]</translation>
+    </message>
+    <message>
+        <source>[deg]</source>
+        <translation>[Grad]</translation>
+    </message>
+    <message>
+        <source>[-]</source>
+        <translation>[-]</translation>
     </message>
 </context>
 <context>
