@@ -20,6 +20,7 @@
 #include "ConstructionDBModel.h"
 #include "ConstructionEditWidget.h"
 #include "DBModelDelegate.h"
+#include "DBPageSupport.h"
 #include "DatabaseItemRemoval.h"
 #include "SetupToolButton.h"
 
@@ -160,8 +161,7 @@ ConstructionDBWidget::~ConstructionDBWidget() = default;
 
 
 void ConstructionDBWidget::reload() {
-	m_tableView->selectionModel()->clear();
-	m_tableView->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::SelectCurrent);
+	DBPageSupport::clearCurrentRow(m_tableView);
 	m_dbModel->resetModel();
 }
 
@@ -172,12 +172,7 @@ void ConstructionDBWidget::setRoomSideAtTop(bool roomSideAtTop) {
 
 
 void ConstructionDBWidget::selectNewRow(const QModelIndex& sourceIndex) {
-	const QModelIndex first = m_proxyModel->mapFromSource(sourceIndex);
-	const QModelIndex last = m_proxyModel->mapFromSource(sourceIndex.sibling(sourceIndex.row(), LAST_COLUMN));
-	QItemSelectionModel* selection = m_tableView->selectionModel();
-	selection->clear();
-	selection->setCurrentIndex(first, QItemSelectionModel::SelectCurrent);
-	selection->select(QItemSelection(first, last), QItemSelectionModel::SelectCurrent);
+	DBPageSupport::selectNewRow(m_tableView, m_proxyModel->mapFromSource(sourceIndex), LAST_COLUMN);
 }
 
 

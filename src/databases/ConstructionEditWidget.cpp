@@ -11,8 +11,8 @@
 #include "RZ_ConstructionType.h"
 #include "RZ_Database.h"
 
-#include "BuiltInItemStyle.h"
 #include "ConstructionDBModel.h"
+#include "DBEditorSupport.h"
 #include "DatabaseSettings.h"
 #include "SelectionWidgetSupport.h"
 
@@ -74,7 +74,7 @@ QTableWidgetItem* newItem(const QString& text, Qt::ItemFlags flags, bool rightAl
 	if (rightAligned)
 		item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	if (readOnlyColour)
-		item->setBackground(BuiltInItemStyle::lockedBase());
+		item->setBackground(DBEditorSupport::builtInFieldPalette().color(QPalette::Base));
 	return item;
 }
 
@@ -97,10 +97,7 @@ ConstructionEditWidget::ConstructionEditWidget(QWidget* parent, RZ::Database* db
 	m_ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
 	m_roomSideAtTop = DatabaseSettings::constructionRoomSideAtTop();
 
-	m_ui->labelNameEn->setText(QString());
-	m_ui->labelNameEn->setPixmap(QPixmap(QStringLiteral(":/gfx/gb.png")));
-	m_ui->labelNameDe->setText(QString());
-	m_ui->labelNameDe->setPixmap(QPixmap(QStringLiteral(":/gfx/de.png")));
+	DBEditorSupport::showFlagPictures(m_ui->labelNameEn, m_ui->labelNameDe);
 
 	QTableWidget* table = m_ui->tableWidget;
 	table->setHorizontalHeaderLabels(QStringList() << tr("Material") << tr("Width [cm]") << tr("rho [kg/m3]")
@@ -233,7 +230,9 @@ void ConstructionEditWidget::updateInput(int id) {
 	for (QWidget* w : QList<QWidget*>{ m_ui->spinBoxLayerCount, m_ui->comboBoxConstructionKind, m_ui->comboBoxInsulationKind,
 			m_ui->comboBoxMaterialKind, m_ui->comboBoxUserKey1, m_ui->comboBoxUserKey2 })
 		w->setEnabled(!builtIn);
-	BuiltInItemStyle::setPalettes({ m_ui->lineEditNameEn, m_ui->lineEditNameDe, m_ui->spinBoxLayerCount }, builtIn);
+	const QPalette palette = builtIn ? DBEditorSupport::builtInFieldPalette() : QPalette();
+	for (QWidget* w : QList<QWidget*>{ m_ui->lineEditNameEn, m_ui->lineEditNameDe, m_ui->spinBoxLayerCount })
+		w->setPalette(palette);
 	m_ui->pushButtonKQExport->setEnabled(true);
 
 	m_current = ct;
@@ -252,9 +251,8 @@ void ConstructionEditWidget::updateInput(int id) {
 
 
 void ConstructionEditWidget::nameEdited(const QString& langId, const QString& text) {
-	if (m_current == nullptr || text == m_current->name(langId))
+	if (m_current == nullptr || !DBEditorSupport::changeName(*m_current, langId, text))
 		return;
-	m_current->setName(langId, text);
 	markChanged();
 	emit tableDataChanged();
 }

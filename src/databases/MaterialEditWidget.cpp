@@ -6,7 +6,7 @@
 #include "RZ_Database.h"
 #include "RZ_MaterialCategory.h"
 
-#include "BuiltInItemStyle.h"
+#include "DBEditorSupport.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ MaterialEditWidget::MaterialEditWidget(QWidget* parent, RZ::Database* db) :
 {
 	m_ui->setupUi(this);
 	m_ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
-	m_ui->labelNameEn->setText(QString());
-	m_ui->labelNameEn->setPixmap(QPixmap(QStringLiteral(":/gfx/gb.png")));
-	m_ui->labelNameDe->setText(QString());
-	m_ui->labelNameDe->setPixmap(QPixmap(QStringLiteral(":/gfx/de.png")));
+	DBEditorSupport::showFlagPictures(m_ui->labelNameEn, m_ui->labelNameDe);
 
 	m_ui->lineEditCet->setup(1, 10000, tr("Specific heat capacity must be a value between 1 and 10000 J/kgK."), true, true);
 	m_ui->lineEditRho->setup(1.00000001, 100000, tr("Mass density must be a value > 1 and < 100000 kg/m3."), true, true);
@@ -94,10 +91,10 @@ void MaterialEditWidget::updateInput(int id) {
 	m_ui->comboBoxCategories->setEnabled(!builtIn);
 
 	// every field gets its colour anew, so no field keeps the built-in colour of the material before
-	QList<QWidget*> fields = { m_ui->comboBoxCategories };
+	const QPalette palette = builtIn ? DBEditorSupport::builtInFieldPalette() : QPalette();
 	for (QLineEdit* edit : lineEdits)
-		fields.append(edit);
-	BuiltInItemStyle::setPalettes(fields, builtIn);
+		edit->setPalette(palette);
+	m_ui->comboBoxCategories->setPalette(palette);
 
 	m_current = material;
 }
@@ -110,10 +107,8 @@ void MaterialEditWidget::markChanged() {
 
 
 void MaterialEditWidget::nameEdited(const QString& langId, const QString& text) {
-	if (m_current == nullptr || text == m_current->name(langId))
-		return;
-	m_current->setName(langId, text);
-	markChanged();
+	if (m_current != nullptr && DBEditorSupport::changeName(*m_current, langId, text))
+		markChanged();
 }
 
 

@@ -16,6 +16,7 @@
 #include "RZ_Database.h"
 
 #include "DBTestFixture.h"
+#include "FieldInput.h"
 #include "MaterialDBWidget.h"
 #include "MaterialEditWidget.h"
 #include "MaterialSelectorDialog.h"
@@ -49,15 +50,6 @@ QToolButton* toolButton(QWidget* page, const char* toolTip) {
 			return b;
 	}
 	return nullptr;
-}
-
-/*! Types a text into a field (a read-only one keeps its text) and ends the edit. */
-void type(QLineEdit* edit, const QString& text) {
-	if (!edit->isReadOnly()) {
-		edit->setText(text);
-		edit->setModified(true);
-	}
-	QTest::keyClick(edit, Qt::Key_Return);
 }
 
 /*! Ids the list shows, in view order. */
@@ -232,7 +224,7 @@ void MaterialWidgetsTest::editorShowsAndLocks() {
 
 	// an id the database lacks: nothing is current, edits go nowhere
 	editor.updateInput(4711);
-	type(fields[0], "Lost");
+	DBTest::enter(fields[0], "Lost");
 	QCOMPARE(changed.count(), 0);
 }
 
@@ -272,7 +264,7 @@ void MaterialWidgetsTest::editorStoresAcceptedEntries() {
 	editor.updateInput(int(id));
 	QSignalSpy changed(&editor, &MaterialEditWidget::materialChanged);
 	QLineEdit* edit = editor.findChild<QLineEdit*>(field);
-	type(edit, typed);
+	DBTest::enter(edit, typed);
 	QCOMPARE(changed.count(), stored ? 1 : 0);
 	QCOMPARE(m_db.isModified(), stored);
 	if (stored)
@@ -294,11 +286,11 @@ void MaterialWidgetsTest::editorNamesAndCategory() {
 	MaterialEditWidget editor(nullptr, &m_db);
 	editor.updateInput(int(id));
 	QSignalSpy changed(&editor, &MaterialEditWidget::materialChanged);
-	type(editor.findChild<QLineEdit*>("lineEditNameEn"), "Insulation");
+	DBTest::enter(editor.findChild<QLineEdit*>("lineEditNameEn"), "Insulation");
 	QCOMPARE(changed.count(), 0);
-	type(editor.findChild<QLineEdit*>("lineEditNameEn"), "INSULATION");
+	DBTest::enter(editor.findChild<QLineEdit*>("lineEditNameEn"), "INSULATION");
 	QCOMPARE(changed.count(), 1);
-	type(editor.findChild<QLineEdit*>("lineEditNameDe"), "Dämmung");
+	DBTest::enter(editor.findChild<QLineEdit*>("lineEditNameDe"), "Dämmung");
 	QCOMPARE(changed.count(), 2);
 	QCOMPARE(m_db.materialById(id)->name("en"), QString("INSULATION"));
 	QCOMPARE(m_db.materialById(id)->name("de"), QString::fromUtf8("Dämmung"));
@@ -374,7 +366,7 @@ void MaterialWidgetsTest::pageAddCopyRemoveMarkTheDatabase() {
 	QVERIFY(toolButton(&page, "Removes the currently selected material.")->isEnabled());
 
 	// an edit reaches the list
-	type(page.findChild<QLineEdit*>("lineEditNameEn"), "Plaster, mine");
+	DBTest::enter(page.findChild<QLineEdit*>("lineEditNameEn"), "Plaster, mine");
 	QCOMPARE(list->findChild<QTableView*>()->model()->index(1, 1).data().toString(), QString("Plaster, mine"));
 
 	// removing (unused: no question) moves the editor away from the removed material
