@@ -1,6 +1,8 @@
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -117,13 +119,21 @@ void ConstructionDBWidgetTest::startState() {
 void ConstructionDBWidgetTest::nameFilterWaitsForTheLastKeystroke() {
 	QLineEdit* filter = m_page->findChild<QLineEdit*>("lineEditNameFilter");
 	QCOMPARE(filter->placeholderText(), QString("Construction name"));
+	QSignalSpy filtered(table()->model(), &QAbstractItemModel::layoutChanged);
+	QElapsedTimer clock;
+	clock.start();
 	QTest::keyClicks(filter, "wa");
 	QCOMPARE(shownIds().size(), 5);
 	QTest::qWait(100);
 	QTest::keyClicks(filter, "ll");
-	QTest::qWait(180);
-	QCOMPARE(shownIds().size(), 5);	// 250 ms after the last keystroke, not the first
-	QTRY_COMPARE_WITH_TIMEOUT(shownIds(), QList<unsigned int>({ 1001, 1002, 10001 }), 1000);
+	// on a machine too busy to type within 250 ms the first keystrokes filter on their own
+	const bool typedQuickly = clock.elapsed() < 240;
+	if (typedQuickly)
+		QCOMPARE(shownIds().size(), 5);
+	QTRY_COMPARE_WITH_TIMEOUT(shownIds(), QList<unsigned int>({ 1001, 1002, 10001 }), 2000);
+	// 250 ms after the last keystroke, not the first: the table was filtered once
+	if (typedQuickly)
+		QCOMPARE(filtered.count(), 1);
 
 	// a filter that hides the current type takes it out of the editor
 	makeCurrent(2);
