@@ -40,7 +40,7 @@ void ValidatingInputBase::check() {
 	const bool valid = isValidNumber(value);
 	if (valid)
 		validEntryRead(value);
-	setMarked(!valid && markable());
+	setMarked(!valid);
 }
 
 

@@ -54,10 +54,6 @@ protected:
 	virtual QWidget* markedWidget() = 0;
 	/*! Called after a valid entry was read by check(): the widget holds the number. */
 	virtual void validEntryRead(double value) = 0;
-	/*! False while an invalid entry is nothing the user could correct (the widget decides, e.g. an
-		empty read-only field); check() then shows no mark.
-	*/
-	virtual bool markable() const { return true; }
 
 private:
 	void setMarked(bool marked);

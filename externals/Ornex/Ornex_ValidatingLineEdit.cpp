@@ -1,7 +1,5 @@
 #include "Ornex_ValidatingLineEdit.h"
 
-#include <QEvent>
-
 #include "Ornex_Locale.h"
 
 namespace Ornex {
@@ -26,21 +24,9 @@ void ValidatingLineEdit::setValue(double v) {
 
 void ValidatingLineEdit::paintEvent(QPaintEvent* event) {
 	QLineEdit::paintEvent(event);
-	if (isMarked())
+	// an empty read-only field (an editor showing nothing) has no entry to correct
+	if (isMarked() && !(isReadOnly() && text().isEmpty()))
 		paintInvalidMark(this);
-}
-
-
-void ValidatingLineEdit::changeEvent(QEvent* event) {
-	QLineEdit::changeEvent(event);
-	// an empty field that becomes read-only loses its mark, and gets it back when editable again
-	if (event->type() == QEvent::ReadOnlyChange)
-		check();
-}
-
-
-bool ValidatingLineEdit::markable() const {
-	return !(isReadOnly() && text().isEmpty());
 }
 
 

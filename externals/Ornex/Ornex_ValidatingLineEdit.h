@@ -10,8 +10,8 @@ namespace Ornex {
 
 /*! Line edit for a number in the user interface's locale inside a range (ValidatingInputBase::setup).
 	Every change of the text is validated; an invalid text is marked on the field with the error
-	text as tool tip. An empty read-only field (an editor that shows nothing) is not marked. After
-	editingFinished() with a valid text it emits editingFinishedSuccessfully().
+	text as tool tip; an empty read-only field is drawn without the mark. After editingFinished()
+	with a valid text it emits editingFinishedSuccessfully().
 */
 class ValidatingLineEdit : public QLineEdit, public ValidatingInputBase {
 	Q_OBJECT
@@ -29,12 +29,10 @@ signals:
 
 protected:
 	void paintEvent(QPaintEvent* event) override;
-	void changeEvent(QEvent* event) override;
 
 	bool readEntry(double& value) const override;
 	QWidget* markedWidget() override { return this; }
 	void validEntryRead(double value) override;
-	bool markable() const override;
 
 private:
 	void onTextChanged();

@@ -157,17 +157,18 @@ void InputWidgetsTest::lineEditRepeatedSetupAndCheck() {
 	QVERIFY(!edit.isMarked());
 	QCOMPARE(edit.toolTip(), QString());
 
-	// an empty field is marked while it takes entries; read-only (an empty editor) it is not
-	edit.clear();
+	// an empty read-only field (an editor that shows nothing) is drawn without the mark
+	QLineEdit plain;
+	for (QLineEdit* e : std::initializer_list<QLineEdit*>{ &edit, &plain }) {
+		e->resize(120, 24);
+		e->setReadOnly(true);
+		e->clear();
+	}
 	QVERIFY(edit.isMarked());
-	edit.setReadOnly(true);
-	QVERIFY(!edit.isMarked());
-	QVERIFY(!edit.isValid());
-	edit.setText("30");
-	QVERIFY(edit.isMarked());
-	edit.clear();
+	QCOMPARE(edit.grab().toImage(), plain.grab().toImage());
 	edit.setReadOnly(false);
-	QVERIFY(edit.isMarked());
+	plain.setReadOnly(false);
+	QVERIFY(edit.grab().toImage() != plain.grab().toImage());
 }
 
 

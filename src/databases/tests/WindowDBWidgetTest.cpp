@@ -15,8 +15,6 @@
 
 #include "GuiTest_Main.h"
 
-#include "Ornex_ValidatingLineEdit.h"
-
 #include "RZ_Database.h"
 
 #include "DBTestFixture.h"
@@ -154,8 +152,6 @@ void WindowDBWidgetTest::emptyEditor() {
 		QVERIFY2(field<QLineEdit>(name)->text().isEmpty(), name);
 		QVERIFY2(field<QLineEdit>(name)->isReadOnly(), name);
 	}
-	// nothing to correct: the empty number fields carry no invalid-entry mark
-	QVERIFY(!field<Ornex::ValidatingLineEdit>("lineEditU")->isMarked());
 	QVERIFY(spinBox()->isReadOnly());
 	QVERIFY(spinBox()->text().isEmpty());
 	QCOMPARE(columnTexts(shgcTable(), 0), (QStringList{"", "", "", ""}));
