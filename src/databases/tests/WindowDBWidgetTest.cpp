@@ -16,6 +16,7 @@
 #include "GuiTest_Main.h"
 
 #include "RZ_Database.h"
+#include "RZ_Room.h"
 
 #include "DBTestFixture.h"
 #include "FieldInput.h"
@@ -80,6 +81,7 @@ private slots:
 	void addUnderAnotherSort();
 	void removeUnderUValueSort();
 	void reloadAndRemoveTheLastRow();
+	void removingATypeInUseAsksFirst();
 	void screenshotsWithTheBuiltInDatabase();
 
 private:
@@ -529,6 +531,38 @@ void WindowDBWidgetTest::reloadAndRemoveTheLastRow() {
 	QVERIFY(!button(1)->isEnabled());
 	QVERIFY(field<QLineEdit>("lineEditNameEn")->text().isEmpty());
 	QCOMPARE(curve()->dataSize(), size_t(0));
+}
+
+
+void WindowDBWidgetTest::removingATypeInUseAsksFirst() {
+	RZ::Room room;
+	room.m_constructions.resize(3);
+	for (unsigned int i = 0; i < 3; ++i)
+		room.m_constructions[i].m_id = i;
+	room.m_constructions[0].m_windowTypeId = USER_ID;
+	room.m_constructions[2].m_windowTypeId = USER_ID;
+	m_page->setRoom(&room);
+	GuiTest::MessageBoxRecorder boxes;
+
+	selectId(USER_ID);
+	boxes.answer(QMessageBox::No);
+	button(1)->click();
+	QCOMPARE(boxes.count(), 1);
+	QVERIFY(boxes.last().m_text.contains("'Custom' is used by:\n- Component 0\n- Component 2\n"));
+	QVERIFY(m_db.windowById(USER_ID) != nullptr);
+	QVERIFY(!m_db.isModified());
+
+	boxes.answer(QMessageBox::Yes);
+	button(1)->click();
+	QVERIFY(m_db.windowById(USER_ID) == nullptr);
+	QVERIFY(m_db.isModified());
+
+	// a window type that no component uses goes without a question
+	selectId(10000);
+	button(1)->click();
+	QCOMPARE(boxes.count(), 2);
+	QVERIFY(m_db.windowById(10000) == nullptr);
+	m_page->setRoom(nullptr);
 }
 
 
