@@ -1,5 +1,6 @@
 #include "RZ_Database.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QBuffer>
-#include <QSettings>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,6 +15,7 @@
 #include "ZUL_FileSetReplacement.h"
 
 #include "Ornex_Directories.h"
+#include "Ornex_LanguageHandler.h"
 
 #include "RZ_Constants.h"
 #include "RZ_Room.h"
@@ -238,11 +239,9 @@ static void takeUserItems(std::map<unsigned int, T>& to, std::map<unsigned int, 
 
 void Database::init() {
 	const char* const FUNC_ID = "[Database::init]";
-	// item names follow the program's stored language
-	if (QCoreApplication::instance() != nullptr) {
-		QSettings settings{QString::fromLatin1(INSTITUTION), QString::fromLatin1(PROGRAM_VERSION_NAME)};
-		AbstractDatabaseItem::setLanguage(settings.value(QStringLiteral("LangID"), QStringLiteral("en")).toString());
-	}
+	// item names follow the program's stored language, as the language handler keeps it ("en" in
+	// programs that never set it up)
+	AbstractDatabaseItem::setLanguage(Ornex::LanguageHandler::langId());
 
 	Database builtIn;
 	Database user;
@@ -433,6 +432,16 @@ unsigned int Database::addMaterial(const Material& m, unsigned int id) { return 
 void Database::deleteMaterial(unsigned int id) {
 	m_materials.erase(id);
 	m_projectItems[ProjectDatabaseItemInfo::PDI_Material].erase(id);
+}
+
+std::vector<unsigned int> Database::constructionTypesUsingMaterial(unsigned int id) const {
+	std::vector<unsigned int> ids;
+	for (const auto& it : m_constructionTypes) {
+		const std::vector<int>& layers = it.second.m_materialIds;
+		if (std::find(layers.begin(), layers.end(), static_cast<int>(id)) != layers.end())
+			ids.push_back(it.first);
+	}
+	return ids;
 }
 
 unsigned int Database::addWindowType(const WindowType& w, unsigned int id) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include <QList>
 #include <QSet>
@@ -45,7 +46,7 @@ public:
 	QString userDir() const;
 
 	/*! Loads the built-in and the user database (replacing all items) and takes the language of
-		item names from the settings (key "LangID" of the program's QSettings, default "en"). A missing user database is no error (a new user starts
+		item names from Ornex::LanguageHandler::langId() (the stored language, "en" by default). A missing user database is no error (a new user starts
 		without one); a missing or broken built-in database or a broken user file throws
 		ZUL::Exception naming file and line. On a throw the database is unchanged.
 	*/
@@ -100,6 +101,9 @@ public:
 	void deleteWindowType(unsigned int id);
 	unsigned int addShadingType(const ShadingType& s, unsigned int id);
 	void deleteShadingType(unsigned int id);
+
+	/*! Ids of the construction types (ascending) that have a layer of material id. */
+	std::vector<unsigned int> constructionTypesUsingMaterial(unsigned int id) const;
 
 	void addConstructionUserkey1(const QString& key);
 	void addConstructionUserkey2(const QString& key);

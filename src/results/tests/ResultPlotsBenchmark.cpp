@@ -1,6 +1,6 @@
 // Prints how long the hourly plots take with the example project's annual record (construction, update with
 // climate and results, one render at 1600 x 900 pixels), and the whole results area: its update with the record
-// and a render of every tab at 1600 x 900.
+// and a render of every tab at 1600 x 900, without and with the moisture balance.
 #include <chrono>
 #include <iostream>
 
@@ -82,5 +82,10 @@ int main(int argc, char * argv[]) {
 		measure<RadiationPlot>("RadiationPlot", [&](RadiationPlot & p) { p.updateLoads(&model.m_climate); });
 		measureResultsArea(model);
 	}
+	// with the moisture balance: the moisture tab and the latent bars as well
+	ExampleRun moist;
+	moist.run(true);
+	std::cout << "moisture balance on" << std::endl;
+	measureResultsArea(moist.m_model);
 	return 0;
 }
