@@ -3670,10 +3670,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
-        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Solver error</source>
         <translation>Fehler bei der Berechnung</translation>
     </message>
@@ -3688,6 +3684,14 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
         <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Input options</source>
+        <translation>Eingabeoptionen</translation>
+    </message>
+    <message>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
     </message>
 </context>
 <context>
