@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 #include "ZUL_ArgString.h"
@@ -242,6 +243,7 @@ MERIDO::ModelInterface::CalculationResult WendoraModelInterface::ydot(double * y
 	if (m_cvode && m_cvode->stopTime > 0 && std::fabs(m_t - m_cvode->stopTime) < 1e-6)
 		hour = hourEndingAt(m_t);
 	m_lastHour = hour;
+	m_evaluatedTime = std::numeric_limits<double>::quiet_NaN();
 	// a non-finite derivative lets CVODE retry with a smaller step
 	if (!m_balance.evaluate(m_t, hour, m_y.data() + K, ydot + K))
 		return CalculationRecoverableError;
@@ -253,6 +255,8 @@ MERIDO::ModelInterface::CalculationResult WendoraModelInterface::ydot(double * y
 
 void WendoraModelInterface::evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows) {
 	m_balance.evaluate(t, hour, y + m_airFlowStateCount, m_work.data());
+	m_evaluatedTime = t;
+	m_evaluatedHour = hour;
 	std::copy(m_balance.m_flows, m_balance.m_flows + RoomBalanceModel::NUM_F, flows.begin());
 	for (unsigned int c = 0; c < m_modelConstructionCount; ++c) {
 		const RoomBalanceModel::ComponentResults & r = m_balance.m_componentResults[c];
@@ -418,9 +422,12 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 	}
 	else if (hi != nullptr) {
 		hour = hourEndingAt(t);
-		evaluateFlows(t, hour, y, m_fB); // the balance model's results now belong to the hour ending at t
+		// the balance model's results (temperatures) of the hour ending at t: the samples of the step left them
+		// there unless an input jumps at t
+		if (!(m_evaluatedTime == t && m_evaluatedHour == hour))
+			evaluateFlows(t, hour, y, m_fB);
 		for (unsigned int k = 0; k < m_flowCount; ++k)
-			means[k] = hi->m_duration > 0 ? hi->m_integrals[k]/hi->m_duration : m_fB[k];
+			means[k] = hi->m_integrals[k]/hi->m_duration;
 		cumulated = hi->m_cumulated;
 	}
 	else {

@@ -151,6 +151,9 @@ private:
 	std::array<double, 4>					m_jacobianInputs = {{ 0, 0, 0, 0 }};	///< its hourly inputs
 	/*! Hour whose inputs the last evaluation of the derivatives used. */
 	unsigned int							m_lastHour = 0;
+	/*! Time and hour of the last evaluation by evaluateFlows() (NaN after one by the integrator). */
+	double									m_evaluatedTime = 0;
+	unsigned int							m_evaluatedHour = 0;
 	bool									m_jacobianRefreshRequested = false;
 	/*! Absolute tolerance of the integrated air flows [J]. */
 	double									m_airFlowTolerance = 0;
