@@ -8,7 +8,8 @@ packages=(cmake g++ qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
           libqwt-qt5-dev libsundials-dev libzip-dev zlib1g-dev libgtest-dev
           xvfb xauth pkg-config
           qttranslations5-l10n  # Qt's own German texts (dialog buttons) for the German program
-          fonts-dejavu-core)    # a font for offscreen rendering in GUI tests and screenshots
+          fonts-dejavu-core     # a font for offscreen rendering in GUI tests and screenshots
+          poppler-utils)        # pdftotext and pdftoppm: the report tests read back the PDFs they print
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QBuffer>
-#include <QSettings>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,6 +14,7 @@
 #include "ZUL_FileSetReplacement.h"
 
 #include "Ornex_Directories.h"
+#include "Ornex_LanguageHandler.h"
 
 #include "RZ_Constants.h"
 #include "RZ_Room.h"
@@ -238,11 +238,9 @@ static void takeUserItems(std::map<unsigned int, T>& to, std::map<unsigned int, 
 
 void Database::init() {
 	const char* const FUNC_ID = "[Database::init]";
-	// item names follow the program's stored language
-	if (QCoreApplication::instance() != nullptr) {
-		QSettings settings{QString::fromLatin1(INSTITUTION), QString::fromLatin1(PROGRAM_VERSION_NAME)};
-		AbstractDatabaseItem::setLanguage(settings.value(QStringLiteral("LangID"), QStringLiteral("en")).toString());
-	}
+	// item names follow the program's stored language, as the language handler keeps it ("en" in
+	// programs that never set it up)
+	AbstractDatabaseItem::setLanguage(Ornex::LanguageHandler::langId());
 
 	Database builtIn;
 	Database user;

@@ -45,7 +45,7 @@ public:
 	QString userDir() const;
 
 	/*! Loads the built-in and the user database (replacing all items) and takes the language of
-		item names from the settings (key "LangID" of the program's QSettings, default "en"). A missing user database is no error (a new user starts
+		item names from Ornex::LanguageHandler::langId() (the stored language, "en" by default). A missing user database is no error (a new user starts
 		without one); a missing or broken built-in database or a broken user file throws
 		ZUL::Exception naming file and line. On a throw the database is unchanged.
 	*/

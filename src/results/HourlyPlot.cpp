@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QLayout>
-
 #include <qwt_legend.h>
 #include <qwt_legend_label.h>
 #include <qwt_picker_machine.h>
@@ -13,16 +11,14 @@
 #include <qwt_plot_panner.h>
 
 #include "PlotCurveWithFramedLegendIcon.h"
+#include "PlotStyle.h"
 #include "PlotZoomer.h"
 #include "QwtDateTimeScaleDraw.h"
 #include "QwtDateTimeScaleEngine.h"
 #include "TimePlotPicker.h"
 
-namespace {
-const QColor BACKGROUND(240, 240, 240);
-const int TITLE_POINT_SIZE = 10;
-const int AXIS_POINT_SIZE = 8;
-}
+using PlotStyle::AXIS_POINT_SIZE;
+using PlotStyle::TITLE_POINT_SIZE;
 
 
 HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
@@ -33,9 +29,7 @@ HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
 	setContentsMargins(5, 5, 5, 5);
 	setAxisScale(xBottom, 0, 365);
 
-	QwtText title(style.m_title);
-	title.setFont(plotFont(TITLE_POINT_SIZE));
-	setTitle(title);
+	setTitle(PlotStyle::title(style.m_title));
 	QwtText bottomTitle;
 	bottomTitle.setFont(plotFont(TITLE_POINT_SIZE));
 	setAxisTitle(xBottom, bottomTitle);
@@ -47,28 +41,15 @@ HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
 
 	setAxisScaleDraw(xBottom, new QwtDateTimeScaleDraw);
 	setAxisScaleEngine(xBottom, new QwtDateTimeScaleEngine);
-	setCanvasBackground(QBrush(BACKGROUND));
+	setCanvasBackground(QBrush(PlotStyle::background()));
 
-	m_legend = new QwtLegend;
-	m_legend->setFrameStyle(QFrame::Box | QFrame::Sunken);
-	QPalette pal = m_legend->palette();
-	pal.setColor(QPalette::Window, BACKGROUND);
-	if (style.m_blackLegendText)
-		pal.setColor(QPalette::Text, Qt::black);
-	m_legend->setPalette(pal);
-	m_legend->setAutoFillBackground(true);
-	m_legend->setFont(plotFont(AXIS_POINT_SIZE));
-	if (m_checkableLegend) {
-		m_legend->setDefaultItemMode(QwtLegendData::Checkable);
-		if (m_legend->contentsWidget()->layout() != nullptr)
-			m_legend->contentsWidget()->layout()->setSpacing(1);
-	}
+	m_legend = PlotStyle::createLegend(style.m_blackLegendText);
+	if (m_checkableLegend)
+		PlotStyle::makeCheckable(m_legend);
 	insertLegend(m_legend, QwtPlot::RightLegend);
 
-	m_grid = new QwtPlotGrid;
-	m_grid->enableXMin(true);
-	m_grid->setMajorPen(style.m_darkGrid ? Qt::darkGray : Qt::gray, 0, Qt::DotLine);
-	m_grid->setMinorPen(style.m_darkGrid ? Qt::gray : Qt::lightGray, 0, Qt::DotLine);
+	m_grid = style.m_darkGrid ? PlotStyle::createGrid(Qt::darkGray, Qt::gray, true)
+							  : PlotStyle::createGrid(Qt::gray, Qt::lightGray, true);
 	m_grid->attach(this);
 
 	m_zoomer = new PlotZoomer(xBottom, yLeft, canvas());
@@ -90,6 +71,8 @@ HourlyPlot::HourlyPlot(const Style & style, QWidget * parent) :
 	m_picker->setStateMachine(new QwtPickerDragRectMachine);
 
 	setMinimumHeight(200);
+	// in a tab or beside another plot: shrinks to its minimum instead of insisting on its size hint
+	setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 
@@ -98,9 +81,7 @@ HourlyPlot::~HourlyPlot() {
 
 
 QFont HourlyPlot::plotFont(int pointSize) {
-	QFont f;
-	f.setPointSize(pointSize);
-	return f;
+	return PlotStyle::font(pointSize);
 }
 
 
@@ -125,16 +106,25 @@ void HourlyPlot::setSamples(QwtPlotCurve * curve, const QVector<double> & x, con
 }
 
 
-void HourlyPlot::setYearView(double lower, double upper) {
+void HourlyPlot::setYearView(double lower, double upper, double step) {
 	setAxisScale(xBottom, 0, 365);
-	setZoomBaseRange(lower, upper);
+	setZoomBaseRange(lower, upper, step);
 }
 
 
-void HourlyPlot::setZoomBaseRange(double lower, double upper) {
-	setAxisScale(yLeft, lower, upper);
+void HourlyPlot::setZoomBaseRange(double lower, double upper, double step) {
+	setRangeAndZoomBase(lower, upper, lower, upper, step);
+}
+
+
+void HourlyPlot::setRangeAndZoomBase(double axisLower, double axisUpper, double baseLower, double baseUpper,
+									 double step)
+{
+	setAxisScale(yLeft, axisLower, axisUpper, step);
+	// the zoomer takes the scales as they are now: divide them before
+	updateAxes();
+	m_zoomer->setZoomBase(QRectF(0, baseLower, 365, baseUpper - baseLower));
 	replot();
-	m_zoomer->setZoomBase(QRectF(0, lower, 365, upper - lower));
 }
 
 
@@ -173,13 +163,17 @@ void HourlyPlot::appendCurve(QwtPlotCurve * curve) {
 void HourlyPlot::connectLegendCheckBoxes() {
 	if (!m_checkableLegend)
 		return;
-	for (QwtPlotCurve * curve : m_curves) {
-		QwtLegendLabel * label = legendLabel(curve);
-		if (label == nullptr)
-			continue;
-		label->setChecked(true);
-		connect(label, &QwtLegendLabel::checked, this, &HourlyPlot::setQwtCurveVisible);
-	}
+	for (QwtPlotCurve * curve : m_curves)
+		connectLegendCheckBox(curve, true);
+}
+
+
+void HourlyPlot::connectLegendCheckBox(QwtPlotCurve * curve, bool checked) {
+	QwtLegendLabel * label = m_checkableLegend ? legendLabel(curve) : nullptr;
+	if (label == nullptr)
+		return;
+	label->setChecked(checked);
+	connect(label, &QwtLegendLabel::checked, this, &HourlyPlot::setQwtCurveVisible, Qt::UniqueConnection);
 }
 
 

@@ -60,10 +60,14 @@ public:
 	static void setSamples(QwtPlotCurve * curve, const std::vector<double> & x, const std::vector<double> & y);
 	static void setSamples(QwtPlotCurve * curve, const QVector<double> & x, const std::vector<double> & y);
 
-	/*! Left axis lower to upper, replot, and the year (0 to 365) over that range as the zoom base. */
-	void setZoomBaseRange(double lower, double upper);
+	/*! Left axis lower to upper (ticks step apart, 0: automatic), replot, and the year (0 to 365) over that range
+		as the zoom base. */
+	void setZoomBaseRange(double lower, double upper, double step = 0);
 	/*! Bottom axis 0 to 365, then setZoomBaseRange(). */
-	void setYearView(double lower, double upper);
+	void setYearView(double lower, double upper, double step = 0);
+	/*! Left axis from axisLower to axisUpper, the year over baseLower to baseUpper as zoom base, replot. */
+	void setRangeAndZoomBase(double axisLower, double axisUpper, double baseLower, double baseUpper,
+							 double step = 0);
 
 public slots:
 	/*! Shows or hides the curve whose legend label sent the signal; replots. Other senders change nothing. */
@@ -79,6 +83,9 @@ protected:
 	void connectLegendCheckBoxes();
 	/*! With a checkable legend: every curve visible exactly when its label is checked. */
 	void showCheckedCurves();
+	/*! With a checkable legend: the curve's label (made anew whenever the curve is attached) checked or not and
+		connected to setQwtCurveVisible(). */
+	void connectLegendCheckBox(QwtPlotCurve * curve, bool checked);
 
 private:
 	PlotZoomer *				m_zoomer = nullptr;

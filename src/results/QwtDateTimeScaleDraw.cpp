@@ -4,8 +4,6 @@
 
 #include <QFontMetrics>
 #include <QLocale>
-#include <QPainter>
-#include <QPalette>
 
 #include "DayOfYearCalendar.h"
 
@@ -32,10 +30,7 @@ QwtDateTimeScaleDraw::QwtDateTimeScaleDraw() {
 
 
 const QStringList & QwtDateTimeScaleDraw::monthNames(const QFontMetrics & metrics, int width) const {
-	for (const QString & name : m_longMonthNames)
-		if (metrics.boundingRect(name).width() > width)
-			return m_shortMonthNames;
-	return m_longMonthNames;
+	return namesThatFit(m_longMonthNames, m_shortMonthNames, metrics, width);
 }
 
 
@@ -110,17 +105,4 @@ QVector<QwtDateTimeScaleDraw::Label> QwtDateTimeScaleDraw::calendarLabels(const 
 		}
 	}
 	return labels;
-}
-
-
-void QwtDateTimeScaleDraw::draw(QPainter * painter, const QPalette & palette) const {
-	QwtScaleDraw::draw(painter, palette);
-	QVector<Label> labels = calendarLabels(painter->fontMetrics());
-	if (labels.isEmpty())
-		return;
-	painter->save();
-	painter->setPen(palette.color(QPalette::Text));
-	for (const Label & l : labels)
-		painter->drawText(l.m_rect, l.m_flags, l.m_text);
-	painter->restore();
 }

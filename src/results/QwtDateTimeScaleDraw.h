@@ -4,27 +4,15 @@
 #define QwtDateTimeScaleDrawH
 
 #include <QCoreApplication>
-#include <QRect>
-#include <QStringList>
-#include <QVector>
 
-#include <qwt_scale_draw.h>
-
-class QFontMetrics;
+#include "CaptionScaleDraw.h"
 
 /*! Scale draw of the hourly plots' bottom axis (values in days of the reference year). Draws backbone and ticks as
 	usual, but no numbers: the labels are calendar texts placed by calendarLabels(), which tests call without
 	painting. */
-class QwtDateTimeScaleDraw : public QwtScaleDraw {
+class QwtDateTimeScaleDraw : public CaptionScaleDraw {
 	Q_DECLARE_TR_FUNCTIONS(QwtDateTimeScaleDraw)
 public:
-	/*! One text of the axis: rectangle in pixels, Qt alignment flags, text. */
-	struct Label {
-		QRect	m_rect;
-		int		m_flags;
-		QString	m_text;
-	};
-
 	QwtDateTimeScaleDraw();
 
 	/*! The long month names when every one of them is at most width pixels wide in the font, else the short ones. */
@@ -39,13 +27,7 @@ public:
 		- day view: the weekday date right of every midnight whose date fits before the end of the scale.
 	*/
 	QVector<Label> calendarLabels(const QFontMetrics & metrics) const;
-
-	/*! Backbone, ticks, then the calendar labels in the palette's text colour. */
-	void draw(QPainter * painter, const QPalette & palette) const override;
-
-protected:
-	/*! Numbers are never drawn: draw() writes the calendar texts itself. */
-	void drawLabel(QPainter *, double) const override {}
+	QVector<Label> captions(const QFontMetrics & metrics) const override { return calendarLabels(metrics); }
 
 private:
 	QStringList	m_longMonthNames;

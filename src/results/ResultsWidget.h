@@ -12,10 +12,20 @@ namespace RZ {
 
 class QTabWidget;
 
+class EN15251Plot;
+class EnergyRequirementAnnualPlot;
+class MoistureLoadsHourlyPlot;
+class RadiationPlot;
+class ResultsTabWidgetDIN4108;
+class TemperaturePlot;
+class ThermalLoadsAnnualPlot;
+class ThermalLoadsHourlyPlot;
+class ThermalLoadsMonthlyPlot;
+
 /*! The results area: tabs at the bottom ("Temperatures", "EN 15251", "Results", "Radiation Loads",
 	"Hourly Thermal Loads", "Hourly Moisture Loads", "Monthly Thermal Load", "Annual Results").
 	The "Hourly Moisture Loads" tab is shown only while the model's room has the moisture balance
-	switched on. The result views are not in place yet: each tab shows an empty page.
+	switched on.
 */
 class ResultsWidget : public QWidget {
 	Q_OBJECT
@@ -31,14 +41,30 @@ public:
 	/*! The room's ground albedo for the radiation plot. */
 	void setAlbedo(double albedo);
 
+	QTabWidget* tabWidget() const { return m_tabWidget; }
+	TemperaturePlot* temperaturePlot() const { return m_temperaturePlot; }
+	EN15251Plot* en15251Plot() const { return m_en15251Plot; }
+	ResultsTabWidgetDIN4108* resultsPage() const { return m_resultsPage; }
+	RadiationPlot* radiationPlot() const { return m_radiationPlot; }
+	ThermalLoadsHourlyPlot* thermalLoadsHourlyPlot() const { return m_thermalLoadsHourlyPlot; }
+	MoistureLoadsHourlyPlot* moistureLoadsHourlyPlot() const { return m_moistureLoadsHourlyPlot; }
+	ThermalLoadsMonthlyPlot* thermalLoadsMonthlyPlot() const { return m_thermalLoadsMonthlyPlot; }
+	ThermalLoadsAnnualPlot* thermalLoadsAnnualPlot() const { return m_thermalLoadsAnnualPlot; }
+	EnergyRequirementAnnualPlot* energyRequirementAnnualPlot() const { return m_energyRequirementAnnualPlot; }
+
 private:
-	QTabWidget*		m_tabWidget;
-	/*! Page of the "Hourly Moisture Loads" tab, kept while the tab is removed. */
-	QWidget*		m_moistureLoadsPage;
+	QTabWidget*						m_tabWidget;
+	TemperaturePlot*				m_temperaturePlot;
+	EN15251Plot*					m_en15251Plot;
+	ResultsTabWidgetDIN4108*		m_resultsPage;
+	RadiationPlot*					m_radiationPlot;
+	ThermalLoadsHourlyPlot*			m_thermalLoadsHourlyPlot;
+	MoistureLoadsHourlyPlot*		m_moistureLoadsHourlyPlot;
+	ThermalLoadsMonthlyPlot*		m_thermalLoadsMonthlyPlot;
+	ThermalLoadsAnnualPlot*			m_thermalLoadsAnnualPlot;
+	EnergyRequirementAnnualPlot*	m_energyRequirementAnnualPlot;
 	/*! Tab index at which "Hourly Moisture Loads" was added; it is re-inserted there. */
-	int				m_indexMoistureTab;
-	/*! Albedo handed to the radiation plot. */
-	double			m_albedo;
+	int								m_indexMoistureTab;
 };
 
 #endif // ResultsWidgetH

@@ -96,6 +96,9 @@ void ClimateTreeModelDatabase::insertStation(const ClimateTreeModelDatabaseItem:
 {
 	ClimateTreeModelDatabaseItem::Ptr node = root;
 	for (const QString & category : station.m_categories) {
+		// a level left out of the file's path (a remote station without province) is no category
+		if (category.isEmpty())
+			continue;
 		ClimateTreeModelDatabaseItem::Ptr child = node->childByName(category);
 		if (!child)
 			child = appendNode(node, category, true);

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -126,5 +127,8 @@ public:
 };
 
 } // namespace MTRGUI
+
+// carried by the signals of the selector, the dialogs and the location page
+Q_DECLARE_METATYPE(MTRGUI::StationInformation)
 
 #endif // MTRGUI_StationInformationH

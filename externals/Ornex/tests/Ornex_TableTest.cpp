@@ -39,6 +39,24 @@ double naturalWidth(QTextDocument& document, const QString& html, QPaintDevice* 
 	return d.idealWidth();
 }
 
+/*! A 96 dpi image. */
+QImage screenImage(int width = 600, int height = 300) {
+	QImage image(width, height, QImage::Format_ARGB32);
+	image.setDotsPerMeterX(3780);
+	image.setDotsPerMeterY(3780);
+	image.fill(Qt::white);
+	return image;
+}
+
+/*! A table without frames, spacing and margins: cell rectangles are the text areas. */
+void bare(Ornex::Table& table, int columns, int rows) {
+	table.setColumnsRows(columns, rows, 0);
+	table.setOuterFrameWidth(0);
+	table.setInnerFrameWidth(0);
+	table.setSpacing(0);
+	table.setMargin(0);
+}
+
 } // namespace
 
 class TableTest : public QObject {
@@ -52,6 +70,13 @@ private slots:
 	void documentLeftAsItWas();
 	void scalesWithTheDevice();
 	void paintsFramesAndText();
+	void mergedCells();
+	void columnSizeFormats_data();
+	void columnSizeFormats();
+	void rowAndCellMargins();
+	void bordersAndFramedBlocks();
+	void presetAndCellsBeforeLayout();
+	void outsideTheTableIgnored();
 };
 
 
@@ -225,6 +250,250 @@ void TableTest::paintsFramesAndText() {
 			red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80;
 	QVERIFY(red);
 	QCOMPARE(frame.textDocument()->defaultFont(), frame.font());
+}
+
+// A merged cell spans its columns and rows, holds its rows together at page breaks and its text decides their
+// size; header rows stay with the first row below them.
+void TableTest::mergedCells() {
+	QTextDocument document;
+	Ornex::Table table(&document, true);
+	table.setColumnsRows(3, 5, 1);
+	table.setSpacing(2);
+	table.setOuterFrameWidth(1);
+	for (int r = 0; r < 5; ++r)
+		for (int c = 0; c < 3; ++c)
+			table.setCellText(c, r, QString("c%1r%2").arg(c).arg(r));
+	table.mergeCells(0, 1, 2, 1);
+	table.mergeCells(2, 2, 1, 2);
+	table.setCellText(2, 2, "first<br>second<br>third<br>fourth<br>fifth");
+	QImage image = screenImage();
+	table.tableRect(&image, 500);
+	const QRectF wide = table.cellRect(0, 1);
+	QCOMPARE(wide.left(), table.cellRect(0, 0).left());
+	QCOMPARE(wide.right(), table.cellRect(1, 0).right());
+	QVERIFY(table.cell(1, 1).isCovered());
+	QCOMPARE(table.cell(0, 1).columnSpan(), 2);
+	const QRectF tall = table.cellRect(2, 2);
+	QCOMPARE(tall.top(), table.cellRect(0, 2).top());
+	QCOMPARE(tall.bottom(), table.cellRect(0, 3).bottom());
+	// five lines in two rows: the lower row grew
+	QVERIFY(table.cellRect(0, 3).height() > 2*table.cellRect(0, 2).height());
+	const QVector<QPair<double, double> > bands = table.rowEdges();
+	QCOMPARE(bands.size(), 3);	// header with row 1, rows 2 and 3 together, row 4
+	QCOMPARE(bands[0].first, 0.0);
+	QCOMPARE(bands[0].second, table.cellRect(0, 1).bottom());
+	QCOMPARE(bands[1].first, bands[0].second);
+	QCOMPARE(bands[1].second, table.cellRect(0, 3).bottom());
+	QCOMPARE(bands[2].second, table.tableRect(&image, 500).height());
+	// merges that overlap another or leave the table change nothing
+	table.mergeCells(1, 0, 1, 2);
+	table.mergeCells(2, 4, 2, 1);
+	table.mergeCells(0, 0, 1, 1);
+	QCOMPARE(table.cell(1, 0).rowSpan(), 1);
+	QCOMPARE(table.cell(2, 4).columnSpan(), 1);
+	QCOMPARE(table.cell(0, 0).columnSpan(), 1);
+}
+
+
+// Column widths (text area plus cell frames and margins) of a 600 px wide table at 96 dpi.
+void TableTest::columnSizeFormats_data() {
+	QTest::addColumn<bool>("adjust");
+	QTest::addColumn<QVector<int> >("formats");
+	QTest::addColumn<QVector<double> >("sizes");
+	QTest::addColumn<QStringList>("texts");
+	QTest::addColumn<QVector<double> >("widths");	// negative: at least that much
+	const QStringList shortTexts{"x", "x", "x"};
+	QTest::newRow("fixed in device units, the others fill the rest") << true << QVector<int>{2, 0, 0}
+		<< QVector<double>{150, 0, 0} << shortTexts << QVector<double>{150, 225, 225};
+	QTest::newRow("per cent, not adjusted: the table is narrower") << false << QVector<int>{1, 1, 1}
+		<< QVector<double>{20, 40, 10} << shortTexts << QVector<double>{120, 240, 60};
+	QTest::newRow("per cent, adjusted: stretched to the width") << true << QVector<int>{1, 1, 1}
+		<< QVector<double>{10, 20, 20} << shortTexts << QVector<double>{120, 240, 240};
+	QTest::newRow("more than the width: shrunk together") << true << QVector<int>{2, 2, 2}
+		<< QVector<double>{400, 400, 400} << shortTexts << QVector<double>{200, 200, 200};
+	QTest::newRow("never narrower than a word") << true << QVector<int>{2, 0, 0}
+		<< QVector<double>{5, 0, 0} << QStringList{"Overtemperature", "b", "c"} << QVector<double>{-50, 0, 0};
+}
+
+
+void TableTest::columnSizeFormats() {
+	QFETCH(bool, adjust);
+	QFETCH(QVector<int>, formats);
+	QFETCH(QVector<double>, sizes);
+	QFETCH(QStringList, texts);
+	QFETCH(QVector<double>, widths);
+	QTextDocument document;
+	Ornex::Table table(&document, adjust);
+	bare(table, 3, 1);
+	table.setInnerFrameWidth(1);
+	table.setMargin(2);
+	for (int c = 0; c < 3; ++c) {
+		table.setCellText(c, 0, texts[c]);
+		table.setColumnSizeFormat(c, Ornex::CellSizeFormater::FormatType(formats[c]), sizes[c]);
+	}
+	QImage image = screenImage();
+	const QRectF rect = table.tableRect(&image, 600);
+	double sum = 0;
+	for (int c = 0; c < 3; ++c) {
+		const double w = table.cellRect(c, 0).width();
+		sum += w;
+		if (widths[c] > 0)
+			QVERIFY2(qAbs(w - widths[c]) < 1e-6, qPrintable(QString("column %1: %2").arg(c).arg(w)));
+		else
+			QVERIFY2(w >= -widths[c], qPrintable(QString("column %1: %2").arg(c).arg(w)));
+	}
+	QVERIFY(qAbs(rect.width() - sum) < 1e-6);
+	QVERIFY(rect.width() <= 600 + 1e-6);
+	// the per-cent sizes of setFixedColumnSizes() are the same as the Percent format
+	if (formats == QVector<int>{1, 1, 1}) {
+		Ornex::Table fixed(&document, adjust);
+		bare(fixed, 3, 1);
+		fixed.setInnerFrameWidth(1);
+		fixed.setMargin(2);
+		fixed.setFixedColumnSizes(sizes);
+		QCOMPARE(fixed.tableRect(&image, 600).width(), rect.width());
+	}
+}
+
+
+// Row margins add space above and below a row's texts, a cell's left margin moves its text right.
+void TableTest::rowAndCellMargins() {
+	QTextDocument document;
+	Ornex::Table table(&document, false);
+	bare(table, 2, 2);
+	table.setCellText(0, 0, "Floor area");
+	table.setCellText(1, 0, "20 m<sup>2</sup>");
+	table.setCellText(0, 1, "Volume");
+	table.setCellText(1, 1, "60 m<sup>3</sup>");
+	QImage image = screenImage();
+	table.tableRect(&image, 600);
+	const QRectF row0 = table.cellRect(0, 0), value = table.cellRect(1, 1);
+	table.setRowMargins(0, 4, 6);
+	table.cell(1, 1).setLeftMargin(5);
+	table.tableRect(&image, 600);
+	QCOMPARE(table.cellRect(0, 0).height(), row0.height() + 10);
+	QCOMPARE(table.cellRect(1, 1).width(), value.width() + 5);
+	// at 192 dpi both count twice
+	QImage sharp = screenImage();
+	sharp.setDotsPerMeterX(7559);
+	sharp.setDotsPerMeterY(7559);
+	table.setRowMargins(1, 10, 0);
+	const double before = table.tableRect(&sharp, 1200).height();
+	table.setRowMargins(1, 20, 0);
+	QVERIFY(qAbs(table.tableRect(&sharp, 1200).height() - before - 20) < 0.1);
+	// the text is drawn below its row margin and right of its cell margin
+	table.setRowMargins(0, 10, 0);
+	QImage painted = screenImage();
+	table.tableRect(&painted, 600);
+	QPainter painter(&painted);
+	table.drawTable(&painter, QPointF(0, 0));
+	painter.end();
+	bool inkInMargin = false, inkBelow = false;
+	for (int x = 0; x < int(table.cellRect(0, 0).width()); ++x) {
+		for (int y = 0; y < 9; ++y)
+			inkInMargin = inkInMargin || qGray(painted.pixel(x, y)) < 200;
+		for (int y = 10; y < int(table.cellRect(0, 0).bottom()); ++y)
+			inkBelow = inkBelow || qGray(painted.pixel(x, y)) < 200;
+	}
+	QVERIFY(!inkInMargin);
+	QVERIFY(inkBelow);
+}
+
+
+// Cell borders of their own widths; a framed block; touching cells share one line of the wider width.
+void TableTest::bordersAndFramedBlocks() {
+	QTextDocument document;
+	Ornex::Table table(&document, true);
+	bare(table, 3, 3);
+	table.setMargin(6);
+	for (int r = 0; r < 3; ++r)
+		table.setRowMargins(r, 10, 10);
+	Ornex::Table::frameRect(table, 1, 2, 1, 2, 3);
+	table.cell(0, 0).setBorderWidth(Ornex::TableCell::CellBorder(Ornex::TableCell::Bottom | Ornex::TableCell::Right), 2);
+	QCOMPARE(table.cell(0, 0).borderWidth(Ornex::TableCell::Bottom), 2.0);
+	QCOMPARE(table.cell(0, 0).borderWidth(Ornex::TableCell::Top), -1.0);
+	QImage image = screenImage(300, 200);
+	table.tableRect(&image, 300);
+	QPainter painter(&image);
+	table.drawTable(&painter, QPointF(0, 0));
+	painter.end();
+	auto black = [&](double x, double y) { return qGray(image.pixel(int(x), int(y))) < 100; };
+	const QRectF block = table.cellRect(1, 1).united(table.cellRect(2, 2));
+	const double mid = block.center().y();
+	QVERIFY(black(block.left() + 0.5, mid));		// left side of the block, centred on the edge
+	QVERIFY(black(block.left() - 1, mid));
+	QVERIFY(black(block.right() - 1, mid));			// the table's edge: inside
+	QVERIFY(black(block.center().x(), block.top() + 0.5));
+	QVERIFY(black(block.center().x(), block.bottom() - 1));
+	QVERIFY(!black(table.cellRect(1, 1).right(), mid - 10));	// inside the block: no line
+	QVERIFY(!black(table.cellRect(1, 1).center().x(), table.cellRect(1, 1).bottom()));
+	const QRectF first = table.cellRect(0, 0);
+	QVERIFY(black(first.center().x(), first.bottom()));	// shared with the cell below
+	QVERIFY(black(first.right(), first.center().y()));
+	QVERIFY(!black(first.left() + 1, first.center().y()));	// no inner frame
+	QVERIFY(!black(first.center().x(), first.top() + 1));
+}
+
+
+// A preset sets shape, width and looks; a cell's rectangle is known before tableRect() from the table size.
+void TableTest::presetAndCellsBeforeLayout() {
+	QTextDocument document;
+	Ornex::Table table(&document, true);
+	Ornex::TablePrepare preset;
+	preset.m_columns = 2;
+	preset.m_rows = 3;
+	preset.m_width = 400;
+	preset.m_frameWidth = 2;
+	preset.m_secondValue = 3;
+	preset.m_innerFrameWidth = 1;
+	preset.m_backgroundColor = Qt::white;
+	table.set(preset);
+	QCOMPARE(table.columnCount(), 2);
+	QCOMPARE(table.rowCount(), 3);
+	QCOMPARE(table.tableSize().width(), 400);
+	table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, 100);
+	table.setCellText(0, 0, "ID");
+	QCOMPARE(table.cellRect(0, 0).width(), 100.0);
+	QCOMPARE(table.cellRect(0, 0).left(), 2.0);	// the outer frame, no spacing
+	QImage image = screenImage(600, 200);
+	image.fill(Qt::red);
+	QCOMPARE(table.tableRect(&image, 1000).width(), 2 + 100.0 + 8 + 2);	// not adjusted: as wide as its texts
+	table.setCellText(1, 1, QString("a long text that needs more room than the table has ").repeated(3));
+	const QRectF rect = table.tableRect(&image, 1000);	// but never wider than the preset's width
+	QCOMPARE(rect.width(), 400.0);
+	QCOMPARE(table.cellRect(0, 0).top(), 2.0);
+	QPainter painter(&image);
+	table.drawTable(&painter, QPointF(0, 0));
+	painter.end();
+	QCOMPARE(image.pixelColor(1, 1), QColor(Qt::black));		// outer frame 2
+	QCOMPARE(image.pixelColor(2, 50), QColor(Qt::black));		// inner frame 1 of the first cell
+	QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));		// background of the cell
+	QCOMPARE(image.pixelColor(450, 5), QColor(Qt::red));		// beside the table
+}
+
+
+void TableTest::outsideTheTableIgnored() {
+	QTextDocument document;
+	Ornex::Table table(&document, true);
+	bare(table, 2, 2);
+	table.setCellText(0, 0, "inside");
+	table.cell(5, 0).setAlignment(Qt::AlignRight);
+	table.cell(-1, 3).setBorderWidth(Ornex::TableCell::Left, 4);
+	QCOMPARE(table.cell(7, 7).borderWidth(Ornex::TableCell::Left), -1.0);	// a fresh scratch cell
+	table.setRowMargins(2, 5, 5);
+	table.setColumnSizeFormat(-1, Ornex::CellSizeFormater::Fixed, 10);
+	table.mergeCells(1, 1, 2, 2);
+	Ornex::Table::frameRect(table, 0, 3, 0, 0, 2);
+	QImage image = screenImage();
+	const QRectF before = table.tableRect(&image, 300);
+	for (int r = 0; r < 2; ++r)
+		for (int c = 0; c < 2; ++c) {
+			QCOMPARE(table.cell(c, r).alignment(), Qt::Alignment(Qt::AlignLeft));
+			QCOMPARE(table.cell(c, r).columnSpan(), 1);
+			QCOMPARE(table.cell(c, r).borderWidth(Ornex::TableCell::Right), -1.0);
+		}
+	QCOMPARE(table.tableRect(&image, 300), before);
+	QCOMPARE(table.cellRect(2, 0), QRectF());
 }
 
 GUITEST_MAIN(TableTest)

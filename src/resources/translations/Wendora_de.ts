@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1 - The Zone Climate Studio - Version %2</source>
+        <translation>Über %1 - The Zone Climate Studio - Version %2</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSettingsInputWidget</name>
     <message>
         <source>Advanced Calculation Settings</source>
@@ -109,6 +116,257 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>BarPlot</name>
+    <message>
+        <source>Energy gains/losses [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</source>
+        <translation>Energiegewinne/-verluste [kWh/m&lt;sup&gt;2&lt;/sup&gt;]</translation>
+    </message>
+    <message>
+        <source>Energy gains/losses [kWh]</source>
+        <translation>Energiegewinne/-verluste [kWh]</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonBar</name>
+    <message>
+        <source>Shows information about the program.</source>
+        <translation>Zeigt Informationen über das Programm.</translation>
+    </message>
+    <message>
+        <source>Create a new default project (Ctrl + N).</source>
+        <translation>Erstellt ein neues Standardprojekt (Strg + N).</translation>
+    </message>
+    <message>
+        <source>Saves current project (Ctrl + S).</source>
+        <translation>Speichert das aktuelle Projekt (Strg + S).</translation>
+    </message>
+    <message>
+        <source>Loads a project (Ctrl + O).</source>
+        <translation>Lädt ein Projekt (Strg + O).</translation>
+    </message>
+    <message>
+        <source>Exports calculation results.</source>
+        <translation>Exportiert die Berechnungsergebnisse.</translation>
+    </message>
+    <message>
+        <source>Generates calculation report (Alt + R).</source>
+        <translation>Erstellt den Berechnungsbericht (Alt + R).</translation>
+    </message>
+    <message>
+        <source>Triggers a recalculation (Ctrl + R).</source>
+        <translation>Startet eine Neuberechnung (Strg + R).</translation>
+    </message>
+    <message>
+        <source>Change currently used language.</source>
+        <translation>Ändert die verwendete Sprache.</translation>
+    </message>
+    <message>
+        <source>Closes the program (asks for saving confirmation first).</source>
+        <translation>Beendet das Programm (fragt vorher, ob gespeichert werden soll).</translation>
+    </message>
+    <message>
+        <source>Switches to room edit mode.</source>
+        <translation>Wechselt zur Bearbeitung des Raums.</translation>
+    </message>
+    <message>
+        <source>Switches to material database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to construction database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Konstruktionsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to window database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Fensterdatenbank.</translation>
+    </message>
+    <message>
+        <source>Switches to shading type database edit mode.</source>
+        <translation>Wechselt zur Bearbeitung der Verschattungsdatenbank.</translation>
+    </message>
+    <message>
+        <source>Language Changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <source>Please restart the program to activate the selected language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die gewählte Sprache zu aktivieren!</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationInputWidget</name>
+    <message>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <source>Room Dimensions and Thermal Storage Properties</source>
+        <translation>Raumabmessungen und Wärmespeichereigenschaften</translation>
+    </message>
+    <message>
+        <source>Internal net area [m&lt;sup&gt;2&lt;/sup&gt;]:</source>
+        <translation>Netto-Innenfläche [m&lt;sup&gt;2&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Internal net height [m]:</source>
+        <translation>Lichte Raumhöhe [m]:</translation>
+    </message>
+    <message>
+        <source>Volume [m&lt;sup&gt;3&lt;/sup&gt;]:</source>
+        <translation>Volumen [m&lt;sup&gt;3&lt;/sup&gt;]:</translation>
+    </message>
+    <message>
+        <source>Show or hide the additional thermal storage mass.</source>
+        <translation>Zusätzliche Speichermasse ein- oder ausblenden.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Additional thermal storage mass [kg]:</source>
+        <translation>Zusätzliche Speichermasse [kg]:</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity [J/kgK]:</source>
+        <translation>Spezifische Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <source>Location and Climate</source>
+        <translation>Standort und Klima</translation>
+    </message>
+    <message>
+        <source>Albedo  [0..1]:</source>
+        <translation>Albedo  [0..1]:</translation>
+    </message>
+    <message>
+        <source>Albedo, use for calculation of diffuse radiation reflected from surrounding environment.</source>
+        <translation>Albedo, für die Berechnung der von der Umgebung reflektierten diffusen Strahlung.</translation>
+    </message>
+    <message>
+        <source>If checked, the Perez model is used for calculation of anisotropic diffuse radiation loads.</source>
+        <translation>Wenn aktiviert, wird das Perez-Modell für die Berechnung der anisotropen diffusen Strahlungslasten verwendet.</translation>
+    </message>
+    <message>
+        <source>Anisotropic diffuse radiation model</source>
+        <translation>Anisotropes Modell der Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
+        <translation>Berechnungsmodus wählen. Eigene Klimadaten mit den Einstellungen der DIN 4108-2 sind für Szenario-Simulationen gedacht und kein normativer Nachweis nach DIN 4108-2.</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 assessment</source>
+        <translation>Nachweis nach DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2 settings with custom climate</source>
+        <translation>Einstellungen der DIN 4108-2 mit eigenem Klima</translation>
+    </message>
+    <message>
+        <source>Open climate data management.</source>
+        <translation>Klimadatenverwaltung öffnen.</translation>
+    </message>
+    <message>
+        <source>Height must be a valid size in [m] (between 0.001 mm and 1000 m).</source>
+        <translation>Die Höhe muss eine gültige Größe in [m] sein (zwischen 0,001 mm und 1000 m).</translation>
+    </message>
+    <message>
+        <source>Area must be a valid size in [m&lt;sup&gt;2&lt;/sup&gt;] (higher than 0.001 mm&lt;sup&gt;2&lt;/sup&gt;).</source>
+        <translation>Die Fläche muss eine gültige Größe in [m&lt;sup&gt;2&lt;/sup&gt;] sein (größer als 0,001 mm&lt;sup&gt;2&lt;/sup&gt;).</translation>
+    </message>
+    <message>
+        <source>Thermal storage mass must be a value between 0 and 1000000 kg (1000 tons).</source>
+        <translation>Die Speichermasse muss ein Wert zwischen 0 und 1000000 kg (1000 Tonnen) sein.</translation>
+    </message>
+    <message>
+        <source>Thermal storage capacity must be a value between 0 and 1000 kJ/kgK.</source>
+        <translation>Die Wärmekapazität muss ein Wert zwischen 0 und 1000 kJ/kgK sein.</translation>
+    </message>
+    <message>
+        <source>Albedo must be a number between 0 and 1 (0 and 100 %%).</source>
+        <translation>Die Albedo muss eine Zahl zwischen 0 und 1 (0 und 100 %%) sein.</translation>
+    </message>
+    <message>
+        <source>Missing climate data</source>
+        <translation>Fehlende Klimadaten</translation>
+    </message>
+    <message>
+        <source>The climate data for location/file &apos;%1&apos; cannot be found.</source>
+        <translation>Die Klimadaten für den Standort bzw. die Datei &apos;%1&apos; wurden nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Climate data management is not available in the DIN 4108-2 assessment mode. Only the predefined climate regions are permitted.</source>
+        <translation>Die Klimadatenverwaltung ist im Modus Nachweis nach DIN 4108-2 nicht verfügbar. Nur die vorgegebenen Sommerklimaregionen sind zulässig.</translation>
+    </message>
+    <message>
+        <source>Open climate data management. This mode uses DIN 4108-2 settings with a custom climate and is not a normative assessment.</source>
+        <translation>Klimadatenverwaltung öffnen. Dieser Modus verwendet die Einstellungen der DIN 4108-2 mit eigenem Klima und ist kein normativer Nachweis.</translation>
+    </message>
+    <message>
+        <source>Error loading climatic data</source>
+        <translation>Fehler beim Laden der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Could not load climatic data in directory &apos;%1&apos;, see error log &apos;%2&apos; for details!</source>
+        <translation>Die Klimadaten im Verzeichnis &apos;%1&apos; konnten nicht geladen werden, Einzelheiten im Fehlerprotokoll &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Ort/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>The selected climate data could not be found in the climate databases.</source>
+        <translation>Die gewählten Klimadaten wurden in den Klimadatenbanken nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The selected climate data is not available for the current calculation mode.</source>
+        <translation>Die gewählten Klimadaten sind im aktuellen Berechnungsmodus nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateDataDialog</name>
+    <message>
+        <source>Climate data management</source>
+        <translation>Klimadatenverwaltung</translation>
+    </message>
+    <message>
+        <source>Select an existing climate data set or add climate data to the user database.</source>
+        <translation>Wählen Sie einen vorhandenen Klimadatensatz oder fügen Sie der Benutzerdatenbank Klimadaten hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationMessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -653,6 +911,115 @@
     </message>
 </context>
 <context>
+    <name>DescriptionEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>EN15251Plot</name>
+    <message>
+        <source>Operative temperature and comfort classification during occupancy (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung während der Nutzungszeit (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Running mean ambient temperature [C]</source>
+        <translation>Gleitender Mittelwert der Außentemperatur [C]</translation>
+    </message>
+    <message>
+        <source>Operative temperature [C]</source>
+        <translation>Operative Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Category not computed, yet.</source>
+        <translation>Kategorie noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Category I</source>
+        <translation>Kategorie I</translation>
+    </message>
+    <message>
+        <source>Category II</source>
+        <translation>Kategorie II</translation>
+    </message>
+    <message>
+        <source>Category III</source>
+        <translation>Kategorie III</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>II</source>
+        <translation>II</translation>
+    </message>
+    <message>
+        <source>III</source>
+        <translation>III</translation>
+    </message>
+    <message>
+        <source>%L2% failed Category %1</source>
+        <translation>%L2% verfehlen Kategorie %1</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied</source>
+        <translation>Klasse %1 erfüllt</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied</source>
+        <translation>Keine Komfortklasse erfüllt</translation>
+    </message>
+    <message>
+        <source>Operative temperature and comfort classification (DIN EN 15251)</source>
+        <translation>Operative Temperatur und Komfortklassifizierung (DIN EN 15251)</translation>
+    </message>
+    <message>
+        <source>Class %1 satisfied
+(with %L2% of occupancy time)</source>
+        <translation>Klasse %1 erfüllt
+(bei %L2% Nutzungszeit)</translation>
+    </message>
+    <message>
+        <source>No comfort class satisfied
+(with %L1% of occupancy time)</source>
+        <translation>Keine Komfortklasse erfüllt
+(bei %L1% Nutzungszeit)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyRequirementAnnualPlot</name>
+    <message>
+        <source>Heating load</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Cooling load</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+    <message>
+        <source>Supply air cooling</source>
+        <translation>Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Annual Energy Consumption</source>
+        <translation>Jährlicher Energiebedarf</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh/m2]</source>
+        <translation>Nutzenergiebedarf [kWh/m2]</translation>
+    </message>
+    <message>
+        <source>Net energy demand [kWh]</source>
+        <translation>Nutzenergiebedarf [kWh]</translation>
+    </message>
+</context>
+<context>
     <name>EquipmentLoadModelInputWidget</name>
     <message>
         <source>Form</source>
@@ -669,6 +1036,170 @@
     <message>
         <source>Equipment load must be a positive value W/m2 (power per floor area).</source>
         <translation>Die Gerätelast muss ein positiver Wert in W/m2 sein (Leistung je Grundfläche).</translation>
+    </message>
+</context>
+<context>
+    <name>ExportModelDialog</name>
+    <message>
+        <source>Model export</source>
+        <translation>Modellexport</translation>
+    </message>
+    <message>
+        <source>Model Type</source>
+        <translation>Modellart</translation>
+    </message>
+    <message>
+        <source>Kelvira simulation</source>
+        <translation>Kelvira-Simulation</translation>
+    </message>
+    <message>
+        <source>Modelica model (package)</source>
+        <translation>Modelica-Modell (Paket)</translation>
+    </message>
+    <message>
+        <source>Functional Mockup Unit (ModelExchange) Version 2.0</source>
+        <translation>Functional Mockup Unit (ModelExchange) Version 2.0</translation>
+    </message>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>Model Name:</source>
+        <translation>Modellname:</translation>
+    </message>
+    <message>
+        <source>FMU Connector Definitions</source>
+        <translation>FMU-Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Heat flow interface</source>
+        <translation>Wärmestromschnittstelle</translation>
+    </message>
+    <message>
+        <source>Hygrothermal interface</source>
+        <translation>Hygrothermische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Liquid source import interface</source>
+        <translation>Schnittstelle für Flüssigwasserquellen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Available with the moisture balance (page &quot;Advanced Settings&quot;).</source>
+        <translation>Verfügbar mit der Feuchtebilanz (Seite &quot;Erweiterte Einstellungen&quot;).</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Please select a name for the exported model!</source>
+        <translation>Bitte geben Sie einen Namen für das exportierte Modell an!</translation>
+    </message>
+    <message>
+        <source>Select KELVIRA project file</source>
+        <translation>KELVIRA-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <source>Could not create subdirectories for export.</source>
+        <translation>Die Unterverzeichnisse für den Export konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error during export, see logfile for details.</source>
+        <translation>Fehler beim Export, Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Export complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>KELVIRA project was exported successfully.</source>
+        <translation>Das KELVIRA-Projekt wurde erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Select export file name</source>
+        <translation>Name der Exportdatei wählen</translation>
+    </message>
+    <message>
+        <source>Could not create export directory &apos;%1&apos;.</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove existing fmu file &apos;%1&apos;.</source>
+        <translation>Die vorhandene FMU-Datei &apos;%1&apos; konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Exporting model &apos;%1&apos; ...</source>
+        <translation>Modell &apos;%1&apos; wird exportiert ...</translation>
+    </message>
+    <message>
+        <source>Could not start solver executable &apos;%1&apos;.</source>
+        <translation>Das Rechenprogramm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Export of model &apos;%1&apos; completed.</source>
+        <translation>Der Export des Modells &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Export failure</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export of model &apos;%1&apos; could not be completed.
+See log file at
+ %2
+ for more information.
+
+Command line was:
+%3</source>
+        <translation>Der Export des Modells &apos;%1&apos; konnte nicht abgeschlossen werden.
+Einzelheiten stehen in der Protokolldatei
+ %2
+
+Die Befehlszeile war:
+%3</translation>
+    </message>
+    <message>
+        <source>Export of FMU &apos;%1&apos; completed.</source>
+        <translation>Der Export der FMU &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Export of FMU &apos;%1&apos; cannot completed.
+See log file at
+ %2
+ for more information.
+
+Command line was:
+%3</source>
+        <translation>Der Export der FMU &apos;%1&apos; konnte nicht abgeschlossen werden.
+Einzelheiten stehen in der Protokolldatei
+ %2
+
+Die Befehlszeile war:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>GainLossAxisScaleDraw</name>
+    <message>
+        <source>Gains</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verluste</translation>
     </message>
 </context>
 <context>
@@ -712,6 +1243,164 @@
     <message>
         <source>Maximum power of heating in [W], must be a value between 0 and 1000000 [kW].</source>
         <translation>Maximale Heizleistung in [W], muss zwischen 0 und 1000000 [kW] liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::AddClimateDataDialog</name>
+    <message>
+        <source>Add climate data</source>
+        <translation>Klimadaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature</source>
+        <translation>Jahresmitteltemperatur</translation>
+    </message>
+    <message>
+        <source>Annual rain sum</source>
+        <translation>Jahresniederschlag</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Add to local database</source>
+        <translation>Zur lokalen Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Climate data import</source>
+        <translation>Klimadatenimport</translation>
+    </message>
+    <message>
+        <source>Cannot read climate data.</source>
+        <translation>Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No response from remote server. Cannot read climate data.</source>
+        <translation>Keine Antwort vom Server. Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Fernzugriff</translation>
+    </message>
+    <message>
+        <source>Climate file already exist. Climate not added.</source>
+        <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Climate added to user database.</source>
+        <translation>Klima wurde zur Benutzerdatenbank hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Replace climate file</source>
+        <translation>Klimadatei ersetzen</translation>
+    </message>
+    <message>
+        <source>The user climate database holds the file &apos;%1&apos; already. Replace it?</source>
+        <translation>Die Benutzer-Klimadatenbank enthält die Datei &apos;%1&apos; bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Write success</source>
+        <translation>Erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Climate data written to user database</source>
+        <translation>Klimadaten wurden in die Benutzerdatenbank geschrieben</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write climate data to user database</source>
+        <translation>Klimadaten können nicht in die Benutzerdatenbank geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::AddClimateFileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate file</source>
+        <translation>Klimadatei</translation>
+    </message>
+    <message>
+        <source>Current user climate</source>
+        <translation>Aktuelle Benutzer-Klimadaten</translation>
+    </message>
+    <message>
+        <source>Name and category</source>
+        <translation>Name und Kategorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Name and categories</source>
+        <translation>Name und Kategorien</translation>
+    </message>
+    <message>
+        <source>The categories will be used as directories. Maximum 4 categories are possible. Empty categories will not be used.</source>
+        <translation>Die Kategorien werden als Verzeichnisse verwendet. Es sind höchstens 4 Kategorien möglich. Leere Kategorien werden nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category 1</source>
+        <translation>Kategorie 1</translation>
+    </message>
+    <message>
+        <source>Category 2</source>
+        <translation>Kategorie 2</translation>
+    </message>
+    <message>
+        <source>Category 3</source>
+        <translation>Kategorie 3</translation>
+    </message>
+    <message>
+        <source>Category 4</source>
+        <translation>Kategorie 4</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Climate files (*.mvb *.wac *.epw *.dat);; All files (*.*)</source>
+        <translation>Klimadateien (*.mvb *.wac *.epw *.dat);; Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error while loading climate file</source>
+        <translation>Fehler beim Laden der Klimadatei</translation>
     </message>
 </context>
 <context>
@@ -767,6 +1456,205 @@
     <message>
         <source>A value is missing in row #%1</source>
         <translation>In Zeile #%1 fehlt ein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateLocationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Select location from standard or from user climate database.</source>
+        <translation>Standort aus der Standard- oder der Benutzer-Klimadatenbank wählen.</translation>
+    </message>
+    <message>
+        <source>Select climate data and location</source>
+        <translation>Klimadaten und Standort wählen</translation>
+    </message>
+    <message>
+        <source>No climate data</source>
+        <translation>Keine Klimadaten</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Climate data report</source>
+        <translation>Bericht der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Climate Information Website</source>
+        <translation>Webseite mit Klimainformationen</translation>
+    </message>
+    <message>
+        <source>Climate database</source>
+        <translation>Klimadatenbank</translation>
+    </message>
+    <message>
+        <source>Climate data file</source>
+        <translation>Klimadatendatei</translation>
+    </message>
+    <message>
+        <source>Data file path:</source>
+        <translation>Pfad der Datendatei:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Verweis:</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Verweis mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Verweis mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Climate data description</source>
+        <translation>Beschreibung der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Latitude [+90..-90 Deg]:</source>
+        <translation>Breitengrad [+90..-90 Grad]:</translation>
+    </message>
+    <message>
+        <source>Longitude [-180..180 Deg]:</source>
+        <translation>Längengrad [-180..180 Grad]:</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Albedo [0..1]:</source>
+        <translation>Albedo [0..1]:</translation>
+    </message>
+    <message>
+        <source>Preview climate data</source>
+        <translation>Vorschau der Klimadaten</translation>
+    </message>
+    <message>
+        <source>UTC %1%2</source>
+        <translation>UTC %1%2</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees, -90 (south pole) to +90 (north pole).</source>
+        <translation>Breitengrad in Grad, -90 (Südpol) bis +90 (Nordpol).</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees -180 (west) to +180 (east).</source>
+        <translation>Längengrad in Grad, -180 (West) bis +180 (Ost).</translation>
+    </message>
+    <message>
+        <source>Dry leveled soil - 0.2</source>
+        <translation>Trockener, ebener Boden - 0.2</translation>
+    </message>
+    <message>
+        <source>Clay soil - 0.23</source>
+        <translation>Lehmboden - 0.23</translation>
+    </message>
+    <message>
+        <source>Light sand - 0.37</source>
+        <translation>Heller Sand - 0.37</translation>
+    </message>
+    <message>
+        <source>Coniferous forest - 0.12</source>
+        <translation>Nadelwald - 0.12</translation>
+    </message>
+    <message>
+        <source>Deciduous forest - 0.2</source>
+        <translation>Laubwald - 0.2</translation>
+    </message>
+    <message>
+        <source>Pavement - 0.15</source>
+        <translation>Straßenbelag - 0.15</translation>
+    </message>
+    <message>
+        <source>Red tiles - 0.33</source>
+        <translation>Rote Ziegel - 0.33</translation>
+    </message>
+    <message>
+        <source>Wet medium grained snow - 0.64</source>
+        <translation>Nasser, mittelkörniger Schnee - 0.64</translation>
+    </message>
+    <message>
+        <source>Dry new fallen snow - 0.82</source>
+        <translation>Trockener Neuschnee - 0.82</translation>
+    </message>
+    <message>
+        <source>Albedo between 0 and 1.</source>
+        <translation>Albedo zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Climate data container files (*.mvb *.epw *.wac);;All files (*.*)</source>
+        <translation>Klimadaten-Containerdateien (*.mvb *.epw *.wac);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>No valid climate selected.</source>
+        <translation>Kein gültiges Klima ausgewählt.</translation>
+    </message>
+    <message>
+        <source>User climate data file.</source>
+        <translation>Klimadatendatei des Benutzers.</translation>
+    </message>
+    <message>
+        <source>Climate data from user database.</source>
+        <translation>Klimadaten aus der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <source>Climate data from standard database.</source>
+        <translation>Klimadaten aus der Standarddatenbank.</translation>
+    </message>
+    <message>
+        <source>Non-cyclic data</source>
+        <translation>Nicht zyklische Daten</translation>
+    </message>
+    <message>
+        <source>Cyclic annual</source>
+        <translation>Zyklisches Jahr</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -840,6 +1728,132 @@
     <message>
         <source>World</source>
         <translation>Welt</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateTreeSelector</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle einklappen</translation>
+    </message>
+    <message>
+        <source>Only stations with solar radiation can be selected</source>
+        <translation>Nur Stationen mit Solarstrahlung sind wählbar</translation>
+    </message>
+    <message>
+        <source>Solar radiation</source>
+        <translation>Solarstrahlung</translation>
+    </message>
+    <message>
+        <source>Only stations with longwave counter radiation can be selected</source>
+        <translation>Nur Stationen mit langwelliger Gegenstrahlung sind wählbar</translation>
+    </message>
+    <message>
+        <source>Longwave</source>
+        <translation>Langwellig</translation>
+    </message>
+    <message>
+        <source>Only stations with driving rain can be selected</source>
+        <translation>Nur Stationen mit Schlagregen sind wählbar</translation>
+    </message>
+    <message>
+        <source>Driving rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+    <message>
+        <source>Show the data of the selected station as table</source>
+        <translation>Daten der gewählten Station als Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Add climate data to the user climate database</source>
+        <translation>Klimadaten zur Benutzer-Klimadatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unknown network error</source>
+        <translation>Unbekannter Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>The station list is larger than %1 MB.</source>
+        <translation>Die Stationsliste ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Fernzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>MTRGUI::ClimateViewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature:</source>
+        <translation>Jahresmitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Annual rain load:</source>
+        <translation>Jährliche Regenmenge:</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Relative Humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Shortwave Radiation [W/m2]</source>
+        <translation>Solarstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Longwave Counter Radiation [W/m2]</source>
+        <translation>Gegenstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Rain flow density [L/m2h]</source>
+        <translation>Regenstromdichte [L/m2h]</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>relative Humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>direct Radiation</source>
+        <translation>Direktstrahlung</translation>
+    </message>
+    <message>
+        <source>diffuse Radiation</source>
+        <translation>Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Longwave counter radiation</source>
+        <translation>Langwellige Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
     </message>
 </context>
 <context>
@@ -989,6 +2003,144 @@
     <message>
         <source>Moisture load must be a positive value.</source>
         <translation>Die Feuchtelast muss ein positiver Wert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MoistureLoadsHourlyPlot</name>
+    <message>
+        <source>Moisture loads &lt;small&gt;(hourly samples, sources to room are positive, losses to ambient are negative)&lt;/small&gt;</source>
+        <translation>Feuchtelasten &lt;small&gt;(Stundenwerte, Quellen im Raum positiv, Verluste an die Umgebung negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/h]</source>
+        <translation>Feuchtelast [g/h]</translation>
+    </message>
+    <message>
+        <source>[g/h]</source>
+        <translation>[g/h]</translation>
+    </message>
+    <message>
+        <source>Total vapor flux - surface</source>
+        <translation>Gesamter Dampfstrom - Oberflächen</translation>
+    </message>
+    <message>
+        <source>Moisture loads - mechanical ventilation</source>
+        <translation>Feuchtelasten - mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - natural ventilation</source>
+        <translation>Feuchtelasten - natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Moisture loads - inner loads (occupancy)</source>
+        <translation>Feuchtelasten - innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Dehumidification load due to cooling</source>
+        <translation>Entfeuchtung durch Kühlung</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/m2h]</source>
+        <translation>Feuchtelast [g/m2h]</translation>
+    </message>
+    <message>
+        <source>[g/m2h]</source>
+        <translation>[g/m2h]</translation>
+    </message>
+</context>
+<context>
+    <name>MonthAxisScaleDraw</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +2440,80 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>Ornex::Report</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::ReportPreview</name>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Berichtsfehler</translation>
+    </message>
+    <message>
+        <source>The report cannot be shown: %1</source>
+        <translation>Der Bericht kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot write the PDF file &apos;%1&apos;.</source>
+        <translation>Die PDF-Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Cannot print the report on &apos;%1&apos;.</source>
+        <translation>Der Bericht kann auf &apos;%1&apos; nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Ornex::RichTextEditWidget</name>
     <message>
         <source>Bold</source>
@@ -1375,6 +2601,48 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Save Automatically</source>
         <translation>Automatisch speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>Couldn&apos;t open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInformationEditWidget</name>
+    <message>
+        <source>Project name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Construction ID:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter/Nutzer:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +2952,243 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>RoomModelDialog</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error during initialization of databases, see logfile &apos;%1&apos; for details:
+%2</source>
+        <translation>Fehler beim Einlesen der Datenbanken, Einzelheiten stehen in der Protokolldatei &apos;%1&apos;:
+%2</translation>
+    </message>
+    <message>
+        <source>Geometry and Climate</source>
+        <translation>Geometrie und Klima</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Mechanical Ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Infiltration</source>
+        <translation>Infiltration</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Lasten (Geräte)</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Lasten (Personen)</translation>
+    </message>
+    <message>
+        <source>Shading Control</source>
+        <translation>Verschattungssteuerung</translation>
+    </message>
+    <message>
+        <source>Structural Shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>DIN 4108-2</source>
+        <translation>DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>Moisture Loads</source>
+        <translation>Feuchtelasten</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Export model...</source>
+        <translation>Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Select target directory</source>
+        <translation>Zielverzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>There are no results of a completed simulation to export.</source>
+        <translation>Es gibt keine Ergebnisse einer abgeschlossenen Simulation, die exportiert werden könnten.</translation>
+    </message>
+    <message>
+        <source>%1 - The Zone Climate Studio - Version %2</source>
+        <translation>%1 - The Zone Climate Studio - Version %2</translation>
+    </message>
+    <message>
+        <source>%1 - The Zone Climate Studio - Version %2 - %3</source>
+        <translation>%1 - The Zone Climate Studio - Version %2 - %3</translation>
+    </message>
+    <message>
+        <source>Room model projects (*.rmxml);;All files(*.*)</source>
+        <translation>Raummodell-Projekte (*.rmxml);;Alle Dateien(*.*)</translation>
+    </message>
+    <message>
+        <source>Read Error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open file &apos;%1&apos; for reading.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error reading file, see logfile for details. Error message:
+%1</source>
+        <translation>Fehler beim Lesen der Datei, Einzelheiten stehen in der Protokolldatei. Fehlermeldung:
+%1</translation>
+    </message>
+    <message>
+        <source>Error reading file, see logfile for details.</source>
+        <translation>Fehler beim Lesen der Datei, Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Error saving user database</source>
+        <translation>Fehler beim Speichern der Benutzerdatenbank</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save database to directory: %1</source>
+        <translation>Die Datenbank konnte nicht im Verzeichnis %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Open Room-Model Project</source>
+        <translation>Raummodell-Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Select Room-Model Project File</source>
+        <translation>Raummodell-Projektdatei wählen</translation>
+    </message>
+    <message>
+        <source>Room-Model</source>
+        <translation>Raummodell</translation>
+    </message>
+    <message>
+        <source>Wrote project file &apos;%1&apos;.</source>
+        <translation>Die Projektdatei &apos;%1&apos; wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Save Project File</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Would you like to save the project file?</source>
+        <translation>Möchten Sie die Projektdatei speichern?</translation>
+    </message>
+    <message>
+        <source>Project not yet saved</source>
+        <translation>Projekt noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Please save the project at least once before running the simulation (otherwise the output directory is undefined)!</source>
+        <translation>Bitte speichern Sie das Projekt mindestens einmal, bevor Sie die Simulation starten (sonst ist das Ausgabeverzeichnis nicht festgelegt)!</translation>
+    </message>
+    <message>
+        <source>Report Error</source>
+        <translation>Fehler beim Bericht</translation>
+    </message>
+    <message>
+        <source>Valid simulation results are needed for the report.</source>
+        <translation>Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <source>There were errors during the simulation. Valid simulation results are needed for the report.</source>
+        <translation>Bei der Simulation sind Fehler aufgetreten. Für den Bericht werden gültige Simulationsergebnisse benötigt.</translation>
+    </message>
+    <message>
+        <source>Assessment report</source>
+        <translation>Nachweisbericht</translation>
+    </message>
+    <message>
+        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
+        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Solver error</source>
+        <translation>Fehler bei der Berechnung</translation>
+    </message>
+    <message>
+        <source>Error during solver initialization, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler beim Initialisieren der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Error while running solver, see error log file &apos;%1&apos;.</source>
+        <translation>Fehler während der Berechnung, siehe Fehlerprotokoll &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
+        <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>RunDialog</name>
+    <message>
+        <source>Start Simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>1-Year simulation (for thermal comfort in summer)</source>
+        <translation>1-Jahres-Simulation (für die sommerliche Behaglichkeit)</translation>
+    </message>
+    <message>
+        <source>2-Year simulation (energy consumption)</source>
+        <translation>2-Jahres-Simulation (Energiebedarf)</translation>
+    </message>
+    <message>
+        <source>Automatically write results to file after simulation</source>
+        <translation>Ergebnisse nach der Simulation automatisch in Dateien schreiben</translation>
+    </message>
+    <message>
+        <source>Run simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>Simulation results need to be updated before generating report (you may skip the simulation, if input data has not been modified)</source>
+        <translation>Vor dem Erstellen des Berichts müssen die Simulationsergebnisse aktualisiert werden (wenn die Eingabedaten nicht verändert wurden, können Sie die Simulation überspringen)</translation>
+    </message>
+    <message>
+        <source>Skip simulation</source>
+        <translation>Simulation überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>SavingOutputsWindow</name>
+    <message>
+        <source>Saving outputs</source>
+        <translation>Ergebnisse werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Storing calculation results in &apos;%1&apos;</source>
+        <translation>Die Berechnungsergebnisse werden in &apos;%1&apos; gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleClipboardImport</name>
     <message>
         <source>No data on clipboard</source>
@@ -1853,6 +3358,329 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ShadingControlModelInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity. Above this limit, shading is fully closed.</source>
+        <translation>Maximale Strahlungsintensität. Oberhalb dieser Grenze ist die Verschattung vollständig geschlossen.</translation>
+    </message>
+    <message>
+        <source>Horizontal [W/m2]:</source>
+        <translation>Horizontal [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
+        <translation>Flächen mit einem Neigungswinkel &lt; 45 Grad gelten als horizontale Flächen.</translation>
+    </message>
+    <message>
+        <source>North [W/m2]:</source>
+        <translation>Nord [W/m2]:</translation>
+    </message>
+    <message>
+        <source>East [W/m2]:</source>
+        <translation>Ost [W/m2]:</translation>
+    </message>
+    <message>
+        <source>South [W/m2]:</source>
+        <translation>Süd [W/m2]:</translation>
+    </message>
+    <message>
+        <source>West [W/m2]:</source>
+        <translation>West [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Shading Control</source>
+        <translation>Verschattungssteuerung</translation>
+    </message>
+    <message>
+        <source>A shading percentage, off = 0, on = 1.</source>
+        <translation>Ein Verschattungsanteil, aus = 0, an = 1.</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Nach Zeitplan</translation>
+    </message>
+    <message>
+        <source>Intensity-Controlled</source>
+        <translation>Strahlungsgesteuert</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf horizontale Flächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Westflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on south surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Südflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on north surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Nordflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Ostflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingDBModel</name>
+    <message>
+        <source>Percentage of solar radiation that still passes through the window (0-fully shaded, ..., 1-no shading).</source>
+        <translation>Anteil der Solarstrahlung, der noch durch das Fenster gelangt (0 - vollständig verschattet, ..., 1 - keine Verschattung).</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shading factor [-]</source>
+        <translation>Abminderungsfaktor [-]</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingDBWidget</name>
+    <message>
+        <source>Adds a new shading type.</source>
+        <translation>Fügt einen neuen Verschattungstyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected shading type.</source>
+        <translation>Entfernt den ausgewählten Verschattungstyp.</translation>
+    </message>
+    <message>
+        <source>Shading Types</source>
+        <translation>Verschattungstypen</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingEditWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Shading Type</source>
+        <translation>Verschattungstyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Shading factor [0..1; 0 - fully shaded, 1 - no shading]:</source>
+        <translation>Abminderungsfaktor [0..1; 0 - vollständig verschattet, 1 - keine Verschattung]:</translation>
+    </message>
+    <message>
+        <source>Shading factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Abminderungsfaktor muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotGuard</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+
+The project is kept as it was. See the log file &apos;%2&apos; for details.</source>
+        <translation>%1
+
+Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverProcess</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingInputDialog</name>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Width b&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Breite b&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Area [m2]</source>
+        <translation>Fläche [m2]</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Überstand</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Length l&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Länge l&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefin A</source>
+        <translation>Seitenblende A</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefine B</source>
+        <translation>Seitenblende B</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>These entries are no valid values and were not taken:</source>
+        <translation>Diese Eingaben sind keine gültigen Werte und wurden nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Correct them, or press Cancel to discard all changes of this window.</source>
+        <translation>Korrigieren Sie sie, oder verwerfen Sie mit Abbrechen alle Änderungen an diesem Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingInputWidget</name>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>Orientation [deg]</source>
+        <translation>Orientierung [Grad]</translation>
+    </message>
+    <message>
+        <source>Inclination [deg]</source>
+        <translation>Neigung [Grad]</translation>
+    </message>
+    <message>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <source>Window area [m2]</source>
+        <translation>Fensterfläche [m2]</translation>
+    </message>
+    <message>
+        <source>Shading object</source>
+        <translation>Verschattungsobjekt</translation>
+    </message>
+    <message>
+        <source>Shading file path</source>
+        <translation>Pfad der Verschattungsdatei</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
+    </message>
+    <message>
+        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
+        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen in die Tabelle ein.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No structural shading.</source>
+        <translation>Keine bauliche Verschattung.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingTableItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>TemperaturePlot</name>
     <message>
         <source>Climate Data</source>
@@ -1896,6 +3724,183 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ThermalLoadsAnnualPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (moisture loads)</source>
+        <translation>Enthalpie (Feuchtelasten)</translation>
+    </message>
+    <message>
+        <source>Enthalpy (dehumidication)</source>
+        <translation>Enthalpie (Entfeuchtung)</translation>
+    </message>
+    <message>
+        <source>Annual Energy Balance</source>
+        <translation>Jährliche Energiebilanz</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsHourlyPlot</name>
+    <message>
+        <source>Thermal Loads &lt;small&gt;(hourly samples, gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Wärmelasten &lt;small&gt;(Stundenwerte, Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>Heat flow [W]</source>
+        <translation>Wärmestrom [W]</translation>
+    </message>
+    <message>
+        <source>[W]</source>
+        <translation>[W]</translation>
+    </message>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Heat flow [W/m2]</source>
+        <translation>Wärmestrom [W/m2]</translation>
+    </message>
+    <message>
+        <source>[W/m2]</source>
+        <translation>[W/m2]</translation>
+    </message>
+</context>
+<context>
+    <name>ThermalLoadsMonthlyPlot</name>
+    <message>
+        <source>Total heat flux - room-side wall surface</source>
+        <translation>Gesamtwärmestrom - raumseitige Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Total heat flux - outer wall surface</source>
+        <translation>Gesamtwärmestrom - äußere Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux through windows</source>
+        <translation>Wärmeleitung durch Fenster</translation>
+    </message>
+    <message>
+        <source>Solar gains through windows</source>
+        <translation>Solare Gewinne durch Fenster</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation</source>
+        <translation>Mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Natural ventilation</source>
+        <translation>Natürliche Lüftung</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Internal gains (occupancy)</source>
+        <translation>Innere Gewinne (Personen)</translation>
+    </message>
+    <message>
+        <source>Internal gains (equipment)</source>
+        <translation>Innere Gewinne (Geräte)</translation>
+    </message>
+    <message>
+        <source>Energy used to cool supply air</source>
+        <translation>Energie für die Zuluftkühlung</translation>
+    </message>
+    <message>
+        <source>Energy used for dehumidification in cooling</source>
+        <translation>Energie für die Entfeuchtung bei Kühlung</translation>
+    </message>
+    <message>
+        <source>Monthly Energy Balance &lt;small&gt;(gains are positive, losses are negative)&lt;/small&gt;</source>
+        <translation>Monatliche Energiebilanz &lt;small&gt;(Gewinne positiv, Verluste negativ)&lt;/small&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotPicker</name>
     <message>
         <source>ddd, dd. MMM hh:mm:ss</source>
@@ -1935,6 +3940,108 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>WindowDBWidget</name>
+    <message>
+        <source>Adds a new window type.</source>
+        <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the selected window type.</source>
+        <translation>Entfernt den ausgewählten Fenstertyp.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>WindowEditWidget_2</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Window U-Factor [W/m2K]:</source>
+        <translation>U-Wert des Fensters [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Solar Heat Gain Coefficient (glass-only) [0..1]:</source>
+        <translation>Gesamtenergiedurchlassgrad (nur Glas) [0..1]:</translation>
+    </message>
+    <message>
+        <source>Glass fraction [0..1; 1 - all glass, no frame]:</source>
+        <translation>Glasanteil [0..1; 1 - nur Glas, kein Rahmen]:</translation>
+    </message>
+    <message>
+        <source>Glazing type</source>
+        <translation>Verglasungsart</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>User key</source>
+        <translation>Benutzerschlüssel</translation>
+    </message>
+    <message>
+        <source>Angle-dependent solar heat gain coefficient:</source>
+        <translation>Winkelabhängiger Gesamtenergiedurchlassgrad:</translation>
+    </message>
+    <message>
+        <source>Data Points:</source>
+        <translation>Stützstellen:</translation>
+    </message>
+    <message>
+        <source>Define angle-dependent solar heat gain coefficient (SHGC) as relative value in table (0..1). The plot shows that absolute value (relative value multiplied with maximum SHGC).</source>
+        <translation>Den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert (0..1) angeben. Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
+    </message>
+    <message>
+        <source>U-value must be a positive number.</source>
+        <translation>Der U-Wert muss eine positive Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Transmissibility must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Durchlassgrad muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Frame factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Glasanteil muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Incident Angle [Deg]</source>
+        <translation>Einfallswinkel [Grad]</translation>
+    </message>
+    <message>
+        <source>SHGC [-]</source>
+        <translation>g [-]</translation>
+    </message>
+    <message>
+        <source>[deg]</source>
+        <translation>[Grad]</translation>
+    </message>
+    <message>
+        <source>[-]</source>
+        <translation>[-]</translation>
+    </message>
+</context>
+<context>
     <name>WindowSelectionWidget</name>
     <message>
         <source>Frame</source>
@@ -1967,6 +4074,13 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>[main]</name>
+    <message>
+        <source>Error creating log file &apos;%1&apos;.</source>
+        <translation>Die Protokolldatei &apos;%1&apos; konnte nicht angelegt werden.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <qwt_scale_div.h>
 
 #include "HourlyPlot.h"
+#include "MouseEvents.h"
 #include "PlotCurveWithFramedLegendIcon.h"
 #include "PlotZoomer.h"
 #include "TimePlotPicker.h"
@@ -42,27 +43,6 @@ public:
 		return s;
 	}
 };
-
-// Sends one mouse event to the canvas, with the buttons held during it.
-void sendMouse(QWidget * w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
-			   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-	QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, modifiers);
-	QApplication::sendEvent(w, &e);
-}
-
-void drag(QWidget * canvas, QPoint from, QPoint to) {
-	sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-	sendMouse(canvas, QEvent::MouseMove, (from + to)/2, Qt::NoButton, Qt::LeftButton);
-	sendMouse(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-	sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
-void rightClick(QWidget * canvas, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-	QPoint p(canvas->width()/2, canvas->height()/2);
-	sendMouse(canvas, QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton, modifiers);
-	sendMouse(canvas, QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton, modifiers);
-}
 
 void setTimeZone(const char * tz) {
 	qputenv("TZ", tz);

@@ -1,13 +1,16 @@
-// Prints how long the hourly plots take with the example project's annual record: construction, update with
-// climate and results, and one render at 1600 x 900 pixels.
+// Prints how long the hourly plots take with the example project's annual record (construction, update with
+// climate and results, one render at 1600 x 900 pixels), and the whole results area: its update with the record
+// and a render of every tab at 1600 x 900, without and with the moisture balance.
 #include <chrono>
 #include <iostream>
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
 
 #include "ExampleRun.h"
 #include "RadiationPlot.h"
+#include "ResultsWidget.h"
 #include "TemperaturePlot.h"
 
 namespace {
@@ -34,6 +37,34 @@ void measure(const char * name, Update update) {
 			  << " ms (" << picture.width() << " x " << picture.height() << ")" << std::endl;
 }
 
+/*! The results area at 1600 x 900: updateLoads, updateResults, then each tab made current and rendered. */
+void measureResultsArea(const RZ::WendoraModelInterface & model) {
+	auto t0 = std::chrono::steady_clock::now();
+	ResultsWidget area(nullptr);
+	area.resize(1600, 900);
+	double build = milliseconds(t0);
+	auto t1 = std::chrono::steady_clock::now();
+	area.updateLoads(&model.m_climate);
+	double loads = milliseconds(t1);
+	auto t2 = std::chrono::steady_clock::now();
+	area.updateResults(model, model.m_outputManager);
+	double results = milliseconds(t2);
+	std::cout << "ResultsWidget: build " << build << " ms, updateLoads " << loads << " ms, updateResults " << results
+			  << " ms" << std::endl;
+	double total = results;
+	QTabWidget * tabs = area.tabWidget();
+	for (int i = 0; i < tabs->count(); ++i) {
+		auto t = std::chrono::steady_clock::now();
+		tabs->setCurrentIndex(i);
+		QPixmap picture = area.grab();
+		double rendered = milliseconds(t);
+		total += rendered;
+		std::cout << "  tab \"" << tabs->tabText(i).toStdString() << "\": render " << rendered << " ms ("
+				  << picture.width() << " x " << picture.height() << ")" << std::endl;
+	}
+	std::cout << "  updateResults and every tab rendered: " << total << " ms" << std::endl;
+}
+
 } // namespace
 
 int main(int argc, char * argv[]) {
@@ -49,6 +80,12 @@ int main(int argc, char * argv[]) {
 			p.updateResults(model, model.m_outputManager);
 		});
 		measure<RadiationPlot>("RadiationPlot", [&](RadiationPlot & p) { p.updateLoads(&model.m_climate); });
+		measureResultsArea(model);
 	}
+	// with the moisture balance: the moisture tab and the latent bars as well
+	ExampleRun moist;
+	moist.run(true);
+	std::cout << "moisture balance on" << std::endl;
+	measureResultsArea(moist.m_model);
 	return 0;
 }

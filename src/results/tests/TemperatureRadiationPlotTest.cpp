@@ -16,6 +16,7 @@
 
 #include "ExampleRun.h"
 #include "MessageCapture.h"
+#include "PlotAssertions.h"
 #include "PlotZoomer.h"
 #include "RadiationPlot.h"
 #include "TemperaturePlot.h"
@@ -51,15 +52,6 @@ RZ::OutputManager record(double low, double high, size_t n = 8761) {
 	om.m_roomAirRelativeHumidity = dailySwing(30, 60, n);
 	return om;
 }
-
-QwtInterval leftAxis(const QwtPlot & plot) {
-	return plot.axisScaleDiv(QwtPlot::yLeft).interval();
-}
-
-#define COMPARE_INTERVAL(actual, lower, upper) \
-	do { QwtInterval i_ = (actual); \
-		QVERIFY2(qAbs(i_.minValue() - (lower)) < 1e-9 && qAbs(i_.maxValue() - (upper)) < 1e-9, \
-				 qPrintable(QString("%1 .. %2").arg(i_.minValue()).arg(i_.maxValue()))); } while (false)
 
 } // namespace
 

@@ -253,10 +253,19 @@ void ClimateTreeModelDatabaseTest::addItemAndRebuild() {
 	QCOMPARE(m_model->rowCount(child(QModelIndex(), "A")), 3);
 	QCOMPARE(m_model->stationFromIndex(m_model->itemByName("new"))->m_name, QString("new"));
 
+	// empty levels (a remote station without province) are left out, as in its folder path
+	added.m_name = "noProvince";
+	added.m_categories = QStringList({ "A", "", "B" });
+	m_model->addItem(added, true);
+	const QModelIndex b = child(child(QModelIndex(), "A"), "B");
+	QVERIFY(child(b, "noProvince").isValid());
+	QCOMPARE(m_model->rowCount(child(QModelIndex(), "A")), 3);		// no nameless category
+
 	// a rebuild starts from the folders again
 	m_model->updateData(m_settings);
 	QCOMPARE(m_model->stations().size(), std::size_t(3));
 	QVERIFY(!m_model->itemByName("new").isValid());
+	QVERIFY(!m_model->itemByName("noProvince").isValid());
 
 	// missing folders: no stations, no messages
 	LibraryMessages messages;

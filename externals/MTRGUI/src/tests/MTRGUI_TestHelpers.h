@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,10 @@
 
 #include "MTR_ClimateDataLoader.h"
 
+#include "GuiTest_FileDialogRecorder.h"
 #include "GuiTest_MessageBoxRecorder.h"
 
+#include "MTRGUI_FileDialogHook.h"
 #include "MTRGUI_MessageBoxHook.h"
 #include "MTRGUI_MessageReceiver.h"
 
@@ -118,6 +122,32 @@ public:
 private:
 	Ornex::MessageBoxFunction	m_previousLibraryHook;
 };
+
+/*! Records and answers the file dialogs of the shared library (its own copy of the dialog hook)
+	as well as those of the test program while it lives. */
+class LibraryFileDialogs : public GuiTest::FileDialogRecorder {
+public:
+	LibraryFileDialogs() { m_previousLibraryHook = MTRGUI::setFileDialogHook(function()); }
+	~LibraryFileDialogs() { MTRGUI::setFileDialogHook(m_previousLibraryHook); }
+
+private:
+	Ornex::FileDialogFunction	m_previousLibraryHook;
+};
+
+/*! Texts of a station list or typed names that must never place a file outside the user climate
+	database, nor leave anything behind. */
+inline QList<QPair<QString, QString>> hostileNames() {
+	return {
+		{ "parent levels", "../../x" },
+		{ "parent levels with backslashes", "..\\..\\x" },
+		{ "placeholder then parent levels", "a{b}/../../.." },
+		{ "absolute path", "/etc/x" },
+		{ "empty", "" },
+		{ "parent", ".." },
+		{ "NUL", QString("x") + QChar(0) + "y" },
+		{ "300 characters", QString(300, 'x') }
+	};
+}
 
 /*! Time points of a loader: count values, one hour apart from 3600 s. */
 inline void setHourlyTimePoints(CDL & loader, unsigned int count) {

@@ -1,0 +1,18 @@
+/*	Typing into the fields of the database editors in GUI tests.  */
+#ifndef FieldInputH
+#define FieldInputH
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace DBTest {
+
+/*! Types a text into a field and leaves it with Return, as a user finishes an entry. */
+inline void enter(QLineEdit* field, const QString& text) {
+	field->setText(text);
+	QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace DBTest
+
+#endif // FieldInputH
