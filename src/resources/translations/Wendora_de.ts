@@ -405,6 +405,168 @@
     </message>
 </context>
 <context>
+    <name>ConstructionDBWidget</name>
+    <message>
+        <source>Adds a new construction type.</source>
+        <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected construction type.</source>
+        <translation>Entfernt den ausgewählten Konstruktionstyp.</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected construction type.</source>
+        <translation>Kopiert den ausgewählten Konstruktionstyp.</translation>
+    </message>
+    <message>
+        <source>Construction name</source>
+        <translation>Konstruktionsname</translation>
+    </message>
+    <message>
+        <source>All insulation types</source>
+        <translation>Alle Dämmarten</translation>
+    </message>
+    <message>
+        <source>All material types</source>
+        <translation>Alle Materialarten</translation>
+    </message>
+    <message>
+        <source>All construction types</source>
+        <translation>Alle Konstruktionsarten</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Construction Types</source>
+        <translation>Konstruktionstypen</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionEditWidget</name>
+    <message>
+        <source>Construction editor</source>
+        <translation>Konstruktionseditor</translation>
+    </message>
+    <message>
+        <source>Construction description</source>
+        <translation>Konstruktionsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Construction usage:</source>
+        <translation>Verwendung:</translation>
+    </message>
+    <message>
+        <source>User key 1</source>
+        <translation>Benutzerschlüssel 1</translation>
+    </message>
+    <message>
+        <source>Insulation type:</source>
+        <translation>Dämmart:</translation>
+    </message>
+    <message>
+        <source>User key 2</source>
+        <translation>Benutzerschlüssel 2</translation>
+    </message>
+    <message>
+        <source>Main/load bearing material:</source>
+        <translation>Haupt-/tragendes Material:</translation>
+    </message>
+    <message>
+        <source>Material layers</source>
+        <translation>Materialschichten</translation>
+    </message>
+    <message>
+        <source>Number of layers:</source>
+        <translation>Anzahl der Schichten:</translation>
+    </message>
+    <message>
+        <source>U-Value (assuming standard heat transfer coefficients) [W/m&lt;sup&gt;2&lt;/sup&gt;K]:</source>
+        <translation>U-Wert (mit Standard-Wärmeübergangswiderständen) [W/m&lt;sup&gt;2&lt;/sup&gt;K]:</translation>
+    </message>
+    <message>
+        <source>Export as Porvana model...</source>
+        <translation>Als Porvana-Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Width [cm]</source>
+        <translation>Dicke [cm]</translation>
+    </message>
+    <message>
+        <source>rho [kg/m3]</source>
+        <translation>rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>cT [J/kgK]</source>
+        <translation>cT [J/kgK]</translation>
+    </message>
+    <message>
+        <source>lambda [W/mK]</source>
+        <translation>lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Opposite side</source>
+        <translation>Gegenseite</translation>
+    </message>
+    <message>
+        <source>Room side</source>
+        <translation>Raumseite</translation>
+    </message>
+    <message>
+        <source>&lt;select material&gt;</source>
+        <translation>&lt;Material wählen&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid number format, please enter a valid decimal number!</source>
+        <translation>Ungültiges Zahlenformat, bitte eine gültige Dezimalzahl eingeben!</translation>
+    </message>
+    <message>
+        <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
+        <translation>Schichtdicken müssen größer als 1 mm sein. Dünnere Schichten bitte weglassen, sie tragen nicht zur thermischen Speichermasse bei!</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Select construction file</source>
+        <translation>Konstruktionsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Could not create subdirectories for export.</source>
+        <translation>Die Unterverzeichnisse für den Export konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Export complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Insert layer</source>
+        <translation>Schicht einfügen</translation>
+    </message>
+    <message>
+        <source>A construction type can have at most %1 layers.</source>
+        <translation>Ein Konstruktionstyp kann höchstens %1 Schichten haben.</translation>
+    </message>
+</context>
+<context>
     <name>ConstructionSelectionWidget</name>
     <message>
         <source>Construction selection</source>
@@ -908,6 +1070,35 @@
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseItemRemoval</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is used by:
+%2
+
+Remove it anyway? These will then refer to a missing item.</source>
+        <translation>&apos;%1&apos; wird verwendet von:
+%2
+
+Trotzdem entfernen? Diese verweisen dann auf ein fehlendes Element.</translation>
+    </message>
+    <message>
+        <source>Remove database item</source>
+        <translation>Datenbankeintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Component %1</source>
+        <translation>Bauteil %1</translation>
+    </message>
+    <message>
+        <source>Construction type %1 &apos;%2&apos;</source>
+        <translation>Konstruktionstyp %1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +2083,181 @@ Die Befehlszeile war:
     </message>
 </context>
 <context>
+    <name>MaterialCategory</name>
+    <message>
+        <source>Plaster</source>
+        <translation>Putze</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Masonry</source>
+        <translation>Mauerwerk</translation>
+    </message>
+    <message>
+        <source>Natural stone</source>
+        <translation>Naturstein</translation>
+    </message>
+    <message>
+        <source>Screed</source>
+        <translation>Estrich</translation>
+    </message>
+    <message>
+        <source>Insulation</source>
+        <translation>Dämmstoffe</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Boards and panels</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Air layer</source>
+        <translation>Luftschichten</translation>
+    </message>
+    <message>
+        <source>Foils and membranes</source>
+        <translation>Folien und Bahnen</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDBWidget</name>
+    <message>
+        <source>Adds a new material.</source>
+        <translation>Fügt ein neues Material hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected material.</source>
+        <translation>Entfernt das ausgewählte Material.</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected material.</source>
+        <translation>Kopiert das ausgewählte Material.</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditWidget</name>
+    <message>
+        <source>Material editor</source>
+        <translation>Materialeditor</translation>
+    </message>
+    <message>
+        <source>Material properties</source>
+        <translation>Materialeigenschaften</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Density [kg/m3]:</source>
+        <translation>Rohdichte [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Heat capacity [J/kgK]:</source>
+        <translation>Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity [W/mK]:</source>
+        <translation>Wärmeleitfähigkeit [W/mK]:</translation>
+    </message>
+    <message>
+        <source>PCM Latent Heat [kJ/kg]:</source>
+        <translation>PCM-Schmelzenthalpie [kJ/kg]:</translation>
+    </message>
+    <message>
+        <source>PCM Melting Point [C]:</source>
+        <translation>PCM-Schmelztemperatur [C]:</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity must be a value between 1 and 10000 J/kgK.</source>
+        <translation>Die spezifische Wärmekapazität muss zwischen 1 und 10000 J/kgK liegen.</translation>
+    </message>
+    <message>
+        <source>Mass density must be a value &gt; 1 and &lt; 100000 kg/m3.</source>
+        <translation>Die Rohdichte muss &gt; 1 und &lt; 100000 kg/m3 sein.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity must be a value &gt; 1e-6 and &lt; 1000 W/mK.</source>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 1e-6 und &lt; 1000 W/mK sein.</translation>
+    </message>
+    <message>
+        <source>Latent heat of PCM must be a value &gt;= 0 and &lt; 350 kJ/kg.</source>
+        <translation>Die Schmelzenthalpie des PCM muss &gt;= 0 und &lt; 350 kJ/kg sein.</translation>
+    </message>
+    <message>
+        <source>Melting point of PCM must be a value &gt;= 0 and &lt; 100 degree C.</source>
+        <translation>Die Schmelztemperatur des PCM muss &gt;= 0 und &lt; 100 °C sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSelectorDialog</name>
+    <message>
+        <source>Select Material</source>
+        <translation>Material auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <source>Data source: %1
+</source>
+        <translation>Datenquelle: %1
+</translation>
+    </message>
+    <message>
+        <source>No moisture transport.</source>
+        <translation>Kein Feuchtetransport.</translation>
+    </message>
+    <message>
+        <source>Moisture transport.
+</source>
+        <translation>Feuchtetransport.
+</translation>
+    </message>
+    <message>
+        <source>µ= %1
+</source>
+        <translation>µ= %1
+</translation>
+    </message>
+    <message>
+        <source>Sorption isotherm.
+</source>
+        <translation>Sorptionsisotherme.
+</translation>
+    </message>
+</context>
+<context>
     <name>MechanicalVentilationInputWidget</name>
     <message>
         <source>Form</source>
@@ -2406,6 +2772,57 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>Ornex::ConstructionViewWidget</name>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Total: %L1 cm</source>
+        <translation>Gesamt: %L1 cm</translation>
+    </message>
+    <message>
+        <source>Assign material...</source>
+        <translation>Material zuweisen...</translation>
+    </message>
+    <message>
+        <source>Insert layer to the left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <source>Insert layer to the right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <source>Move layer to the left</source>
+        <translation>Schicht nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move layer to the right</source>
+        <translation>Schicht nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Change colour...</source>
+        <translation>Farbe ändern...</translation>
+    </message>
+    <message>
+        <source>Layer colour</source>
+        <translation>Schichtfarbe</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+</context>
+<context>
     <name>Ornex::FileSelectionWidget</name>
     <message>
         <source>File path</source>
@@ -2437,6 +2854,80 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::MaterialDatabaseSelectionWidget</name>
+    <message>
+        <source>Material name</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>No material selected</source>
+        <translation>Kein Material ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::MaterialListModel</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>rho [kg/m3]</source>
+        <translation>rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>cT [J/kgK]</source>
+        <translation>cT [J/kgK]</translation>
+    </message>
+    <message>
+        <source>mu [-]</source>
+        <translation>mu [-]</translation>
+    </message>
+    <message>
+        <source>lambda [W/mK]</source>
+        <translation>lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>w80 [kg/m3]</source>
+        <translation>w80 [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
