@@ -6,8 +6,10 @@
 #include <QToolButton>
 
 #include "RZ_Database.h"
+#include "RZ_RoomConstruction.h"
 
 #include "DBPageSupport.h"
+#include "DatabaseItemRemoval.h"
 #include "SetupToolButton.h"
 #include "ShadingDBModel.h"
 #include "ShadingEditWidget.h"
@@ -72,7 +74,14 @@ void ShadingDBWidget::onToolButtonAddClicked() {
 
 void ShadingDBWidget::onToolButtonRemoveClicked() {
 	const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-	if (selected.isEmpty() || selected.first().data(Qt::UserRole + 1).toBool())
+	if (selected.isEmpty())
+		return;
+	const RZ::ShadingType* shadingType = m_db->shadingTypeById(selected.first().data(Qt::UserRole).toUInt());
+	if (shadingType == nullptr || shadingType->m_builtIn)
+		return;
+	const QStringList users = DatabaseItemRemoval::roomComponentsUsing(m_room, &RZ::RoomConstruction::m_shadingTypeId,
+		shadingType->m_id);
+	if (!DatabaseItemRemoval::confirm(this, shadingType->name(), users))
 		return;
 	if (m_model->removeItem(selected.first()))
 		m_db->setModified(true);

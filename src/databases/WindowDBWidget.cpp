@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "RZ_Database.h"
+#include "RZ_RoomConstruction.h"
 
 #include "DBPageSupport.h"
+#include "DatabaseItemRemoval.h"
 #include "SetupToolButton.h"
 #include "WindowDBModel.h"
 #include "WindowEditWidget_2.h"
@@ -96,8 +98,14 @@ void WindowDBWidget::onToolButtonRemoveClicked() {
 	if (selected.isEmpty())
 		return;
 	const QModelIndex index = m_proxy->mapToSource(selected.first());
-	if (index.data(Qt::UserRole + 1).toBool())
+	const RZ::WindowType* windowType = m_db->windowById(index.data(Qt::UserRole).toUInt());
+	if (windowType == nullptr || windowType->m_builtIn)
 		return;
+	const QStringList users = DatabaseItemRemoval::roomComponentsUsing(m_room, &RZ::RoomConstruction::m_windowTypeId,
+		windowType->m_id);
+	if (!DatabaseItemRemoval::confirm(this, windowType->name(), users))
+		return;
+	// the view makes a neighbouring row current before the row goes, and the editor follows it
 	if (m_model->removeItem(index))
 		m_db->setModified(true);
 }

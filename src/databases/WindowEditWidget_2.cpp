@@ -81,6 +81,7 @@ WindowEditWidget_2::WindowEditWidget_2(QWidget* parent, RZ::Database* db, Window
 	table->verticalHeader()->setVisible(false);
 	table->verticalHeader()->setMinimumSectionSize(SHGC_ROW_HEIGHT);
 	table->verticalHeader()->setDefaultSectionSize(SHGC_ROW_HEIGHT);
+	setupShgcTableColumns();
 
 	setupPlot();
 
@@ -143,16 +144,13 @@ void WindowEditWidget_2::updateInput(int id) {
 		m_ui->lineEditf->clear();
 		setFieldsLocked(true, false);
 		m_ui->tableWidget->clearContents();
+		m_ui->spinBox->clear();	// no count without a table
 		m_curve->setSamples(QVector<QPointF>());
 		m_ui->shgcPlot->replot();
 		return;
 	}
 
-	QTableWidget* table = m_ui->tableWidget;
-	table->horizontalHeader()->setStretchLastSection(true);
-	table->setColumnCount(2);
-	table->setHorizontalHeaderLabels(QStringList() << tr("[deg]") << tr("[-]"));
-
+	setupShgcTableColumns();
 	m_ui->lineEditNameEn->setText(windowType->name(QStringLiteral("en")));
 	m_ui->lineEditNameDe->setText(windowType->name(QStringLiteral("de")));
 	m_ui->lineEditU->setText(QStringLiteral("%L1").arg(windowType->m_uValue, 0, 'g', -1));
@@ -183,6 +181,14 @@ void WindowEditWidget_2::updateInput(int id) {
 		edit->setCursorPosition(0);
 
 	m_current = windowType;
+}
+
+
+void WindowEditWidget_2::setupShgcTableColumns() {
+	QTableWidget* table = m_ui->tableWidget;
+	table->horizontalHeader()->setStretchLastSection(true);
+	table->setColumnCount(2);
+	table->setHorizontalHeaderLabels(QStringList() << tr("[deg]") << tr("[-]"));
 }
 
 

@@ -54,6 +54,8 @@ private slots:
 
 private:
 	void setupPlot();
+	/*! Two columns, angle and relative value, the last one stretched. */
+	void setupShgcTableColumns();
 	/*! Read-only state and colours of every field: locked (built-in or nothing shown) or editable. */
 	void setFieldsLocked(bool locked, bool builtInColours);
 	/*! Spin box, plot and table from the window type's angle table. */

@@ -8,6 +8,7 @@
 #include "GuiTest_Main.h"
 
 #include "RZ_Database.h"
+#include "RZ_Room.h"
 
 #include "DBTestFixture.h"
 #include "FieldInput.h"
@@ -38,6 +39,7 @@ private slots:
 	void factorLimits();
 	void nameEditRefreshesItsRow();
 	void removeAndReload();
+	void removingATypeInUseAsksFirst();
 	void emptyDatabase();
 	void screenshotWithTheBuiltInDatabase();
 
@@ -212,6 +214,28 @@ void ShadingDBWidgetTest::removeAndReload() {
 		QVERIFY2(field(name)->text().isEmpty(), name);
 		QVERIFY2(field(name)->isReadOnly(), name);
 	}
+}
+
+
+void ShadingDBWidgetTest::removingATypeInUseAsksFirst() {
+	RZ::Room room;
+	room.m_constructions.resize(2);
+	room.m_constructions[1].m_id = 1;
+	room.m_constructions[1].m_shadingTypeId = USER_ID;
+	m_page->setRoom(&room);
+	GuiTest::MessageBoxRecorder boxes;
+	selectId(USER_ID);
+	boxes.answer(QMessageBox::No);
+	button(1)->click();
+	QCOMPARE(boxes.count(), 1);
+	QVERIFY(boxes.last().m_text.contains("'Awning' is used by:\n- Component 1\n"));
+	QVERIFY(m_db.shadingTypeById(USER_ID) != nullptr);
+	QVERIFY(!m_db.isModified());
+	boxes.answer(QMessageBox::Yes);
+	button(1)->click();
+	QVERIFY(m_db.shadingTypeById(USER_ID) == nullptr);
+	QVERIFY(m_db.isModified());
+	m_page->setRoom(nullptr);
 }
 
 

@@ -16,6 +16,7 @@
 #include "GuiTest_Main.h"
 
 #include "RZ_Database.h"
+#include "RZ_Room.h"
 
 #include "DBTestFixture.h"
 #include "FieldInput.h"
@@ -80,6 +81,7 @@ private slots:
 	void addUnderAnotherSort();
 	void removeUnderUValueSort();
 	void reloadAndRemoveTheLastRow();
+	void removingATypeInUseAsksFirst();
 	void screenshotsWithTheBuiltInDatabase();
 
 private:
@@ -153,6 +155,7 @@ void WindowDBWidgetTest::emptyEditor() {
 		QVERIFY2(field<QLineEdit>(name)->isReadOnly(), name);
 	}
 	QVERIFY(spinBox()->isReadOnly());
+	QVERIFY(spinBox()->text().isEmpty());
 	QCOMPARE(columnTexts(shgcTable(), 0), (QStringList{"", "", "", ""}));
 	QCOMPARE(shgcTable()->editTriggers(), QAbstractItemView::NoEditTriggers);
 	QCOMPARE(curve()->dataSize(), size_t(0));
@@ -164,11 +167,16 @@ void WindowDBWidgetTest::emptyEditor() {
 	enter(field<QLineEdit>("lineEditProducer"), QStringLiteral("other"));
 	QCOMPARE(m_db.windowById(USER_ID)->m_producer, QStringLiteral("maker"));
 	QVERIFY(!m_db.isModified());
+
+	// the same count as before shows again
+	selectId(USER_ID);
+	QCOMPARE(spinBox()->text(), QStringLiteral("4"));
 }
 
 
 void WindowDBWidgetTest::builtInTypeIsReadOnly() {
 	selectId(1);
+	QCOMPARE(spinBox()->text(), QString::number(shgcTable()->rowCount()));
 	const QList<QWidget*> locked = {field<QLineEdit>("lineEditNameEn"), field<QLineEdit>("lineEditNameDe"),
 		field<QLineEdit>("lineEditU"), field<QLineEdit>("lineEditg"), field<QLineEdit>("lineEditf"),
 		field<QLineEdit>("lineEditProducer"), field<QLineEdit>("lineEditProductID"),
@@ -526,6 +534,38 @@ void WindowDBWidgetTest::reloadAndRemoveTheLastRow() {
 }
 
 
+void WindowDBWidgetTest::removingATypeInUseAsksFirst() {
+	RZ::Room room;
+	room.m_constructions.resize(3);
+	for (unsigned int i = 0; i < 3; ++i)
+		room.m_constructions[i].m_id = i;
+	room.m_constructions[0].m_windowTypeId = USER_ID;
+	room.m_constructions[2].m_windowTypeId = USER_ID;
+	m_page->setRoom(&room);
+	GuiTest::MessageBoxRecorder boxes;
+
+	selectId(USER_ID);
+	boxes.answer(QMessageBox::No);
+	button(1)->click();
+	QCOMPARE(boxes.count(), 1);
+	QVERIFY(boxes.last().m_text.contains("'Custom' is used by:\n- Component 0\n- Component 2\n"));
+	QVERIFY(m_db.windowById(USER_ID) != nullptr);
+	QVERIFY(!m_db.isModified());
+
+	boxes.answer(QMessageBox::Yes);
+	button(1)->click();
+	QVERIFY(m_db.windowById(USER_ID) == nullptr);
+	QVERIFY(m_db.isModified());
+
+	// a window type that no component uses goes without a question
+	selectId(10000);
+	button(1)->click();
+	QCOMPARE(boxes.count(), 2);
+	QVERIFY(m_db.windowById(10000) == nullptr);
+	m_page->setRoom(nullptr);
+}
+
+
 void WindowDBWidgetTest::screenshotsWithTheBuiltInDatabase() {
 	QTemporaryDir userDir;
 	RZ::Database builtIn;
@@ -535,6 +575,7 @@ void WindowDBWidgetTest::screenshotsWithTheBuiltInDatabase() {
 	m_db = builtIn;
 	m_page->reload();
 	m_page->resize(1250, 1000);
+	GuiTest::saveScreenshot(m_page, QStringLiteral("window_page_empty"));
 	selectId(m_db.m_windowTypes.begin()->first);
 	QVERIFY(curve()->dataSize() >= 2);
 	GuiTest::saveScreenshot(m_page, QStringLiteral("window_page_built_in"));
