@@ -3298,6 +3298,59 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameProgramDescription</name>
+    <message>
+        <source>WENDORA is a dynamic simulation model for buildings represented by single zones (one air space and enclosure).&lt;br&gt;</source>
+        <translation>WENDORA ist ein dynamisches Simulationsmodell für Gebäude, die als Einzonenmodell (ein Luftraum mit seiner Hülle) abgebildet werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>It considers the interaction of the building and its envelope constructions with environmental loads, such as temperature and solar radiation and the interaction with the user of building. The physical model is very detailed and solved with a numerical solution method. The solver uses an error controlled time integration method that dynamically adapts time steps and can resolve building system control signals (heating/cooling/ventilation) in an accurate time resolution. The building envelope is calculated with spatial resolution using the Finite-Volume method yielding dynamic temperature profiles across the construction. This enables very detailed predictions of the availability of thermal storage masses utilized for dampening the zone&apos;s temperatures, which is particularly useful for massive constructions used in European/German buildings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Es berücksichtigt die Wechselwirkung des Gebäudes und seiner Hüllkonstruktionen mit den Umweltlasten wie Temperatur und Sonnenstrahlung sowie mit den Nutzern des Gebäudes. Das physikalische Modell ist sehr detailliert und wird mit einem numerischen Lösungsverfahren gelöst. Der Löser verwendet ein fehlerkontrolliertes Zeitintegrationsverfahren, das die Zeitschritte dynamisch anpasst und Regelsignale der Anlagentechnik (Heizung/Kühlung/Lüftung) zeitlich genau auflösen kann. Die Gebäudehülle wird mit der Finite-Volumen-Methode räumlich aufgelöst berechnet, was dynamische Temperaturprofile in den Konstruktionen liefert. Dies ermöglicht sehr detaillierte Aussagen über die Verfügbarkeit thermischer Speichermassen zur Dämpfung der Raumtemperaturen, was besonders für die in europäischen/deutschen Gebäuden verbreiteten massiven Konstruktionen von Nutzen ist.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The calculation engine conforms to the requirements of the DIN 4108-2 for dynamic simulation models for summer heat protection calculation/thermal comfort evaluation.</source>
+        <translation>Der Rechenkern erfüllt die Anforderungen der DIN 4108-2 an dynamische Simulationsmodelle für den Nachweis des sommerlichen Wärmeschutzes bzw. die Bewertung der thermischen Behaglichkeit.</translation>
+    </message>
+    <message>
+        <source>Program description</source>
+        <translation>Programmbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime according DIN 4108-2 8.4</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz nach DIN 4108-2 8.4</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectRemarks</name>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+</context>
+<context>
     <name>ResultsSummaryTabWidget</name>
     <message>
         <source>Residential building</source>
@@ -3617,10 +3670,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
-        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Solver error</source>
         <translation>Fehler bei der Berechnung</translation>
     </message>
@@ -3635,6 +3684,14 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
         <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Input options</source>
+        <translation>Eingabeoptionen</translation>
+    </message>
+    <message>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
     </message>
 </context>
 <context>
@@ -4397,6 +4454,121 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
         <source>ddd, dd. MMM hh:mm:ss</source>
         <extracomment>Date/time format.</extracomment>
         <translation>ddd, dd. MMM hh:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>WendoraReportPageWidget</name>
+    <message>
+        <source>Report sections</source>
+        <translation>Abschnitte des Berichts</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährliche Heiz- und Kühllasten</translation>
+    </message>
+    <message>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <source>Temperature plot</source>
+        <translation>Temperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Result options</source>
+        <translation>Ergebnisoptionen</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 2K)</source>
+        <translation>Übertemperaturgradstunden (+ 2K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 4K)</source>
+        <translation>Übertemperaturgradstunden (+ 4K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature table</source>
+        <translation>Übertemperaturtabelle</translation>
+    </message>
+    <message>
+        <source>Overtemperature chart</source>
+        <translation>Übertemperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Start temperature [°C]</source>
+        <translation>Starttemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Room data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Component details</source>
+        <translation>Bauteildetails</translation>
+    </message>
+    <message>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <source>Shading</source>
+        <translation>Verschattung</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+    <message>
+        <source>Ventilation charts</source>
+        <translation>Lüftungsdiagramme</translation>
+    </message>
+    <message>
+        <source>Yearly chart</source>
+        <translation>Jahresdiagramm</translation>
+    </message>
+    <message>
+        <source>Coldest week</source>
+        <translation>Kälteste Woche</translation>
+    </message>
+    <message>
+        <source>Hottest week</source>
+        <translation>Wärmste Woche</translation>
     </message>
 </context>
 <context>
