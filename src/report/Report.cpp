@@ -1,5 +1,11 @@
 #include "Report.h"
 
+#include "ZUL_MessageHandler.h"
+
+#include "Ornex_ReportFrameBase.h"
+
+#include "ReportSettings.h"
+
 Report::Report(Ornex::ReportSettingsBase* settings, int value) :
 	Ornex::Report(settings, value),
 	m_model(nullptr),
@@ -24,4 +30,17 @@ void Report::createFrames() {
 
 bool Report::isFrameVisible(Ornex::ReportFrameBase*, int, bool visible) {
 	return visible;
+}
+
+
+Report* Report::of(const Ornex::ReportFrameBase* frame) {
+	return static_cast<Report*>(frame->m_report);
+}
+
+
+ReportSettings* Report::reportSettings(const char* functionId) const {
+	ReportSettings* settings = dynamic_cast<ReportSettings*>(m_settings);
+	if (settings == nullptr)
+		ZUL::sendMessage("The report settings are of another kind.", ZUL::Error, functionId);
+	return settings;
 }

@@ -10,6 +10,8 @@ namespace RZ {
 	class WendoraModelInterface;
 }
 
+class ReportSettings;
+
 /*! The report's data: the model interface of the last run and the component database. */
 typedef Ornex::ReportData2<RZ::WendoraModelInterface, RZ::Database> WendoraReportData;
 
@@ -24,6 +26,12 @@ public:
 	void setReportData(const Ornex::ReportData* data) override;
 	void createFrames() override;
 	bool isFrameVisible(Ornex::ReportFrameBase* frame, int kind, bool visible) override;
+
+	/*! The report a frame of this report was made for. */
+	static Report* of(const Ornex::ReportFrameBase* frame);
+	/*! The settings as ReportSettings; null, with an error from functionId in the log, for settings of another
+		kind. */
+	ReportSettings* reportSettings(const char* functionId) const;
 
 	/*! The model of the last run (not owned). */
 	RZ::WendoraModelInterface*	m_model;

@@ -9,7 +9,8 @@
 
 #include "ResultEvaluation.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "ReportHeatFlowTable.h"
 #include "ReportTableStyle.h"
 
@@ -28,7 +29,7 @@ ReportFrameAnnualLoads::~ReportFrameAnnualLoads() {
 
 
 void ReportFrameAnnualLoads::update(QPaintDevice* device, double width) {
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
 	const AnnualEnergyDemand demand = model != nullptr ? calculateAnnualEnergyDemand(*model, model->m_outputManager)
 													   : AnnualEnergyDemand();
 	m_isHidden = !demand.m_valid;

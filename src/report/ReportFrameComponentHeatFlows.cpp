@@ -8,7 +8,8 @@
 
 #include "ResultEvaluation.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "ReportHeatFlowTable.h"
 
 ReportFrameComponentHeatFlows::ReportFrameComponentHeatFlows(Report* report, QTextDocument* document) :
@@ -32,10 +33,11 @@ ReportFrameComponentHeatFlows::~ReportFrameComponentHeatFlows() {
 
 
 void ReportFrameComponentHeatFlows::update(QPaintDevice* device, double width) {
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameComponentHeatFlows::update]");
 	const HeatFlowBalance balance = model != nullptr ? calculateHeatFlowBalance(*model, model->m_outputManager)
 													 : HeatFlowBalance();
-	m_isHidden = !balance.m_valid;
+	m_isHidden = settings == nullptr || !balance.m_valid;
 	if (m_isHidden)
 		return;
 
@@ -52,9 +54,9 @@ void ReportFrameComponentHeatFlows::update(QPaintDevice* device, double width) {
 			losses.append(component);
 	}
 	fillComponentHeatFlowTable(device, width, m_gainsHeading, m_gainsTable, gains, tr("Component gains"), tr("Gain"),
-							   true);
+							   true, settings->m_tablePrepare);
 	fillComponentHeatFlowTable(device, width, m_lossesHeading, m_lossesTable, losses, tr("Component losses"),
-							   tr("Loss"), false);
+							   tr("Loss"), false, settings->m_tablePrepare);
 
 	Ornex::ReportFrameBase::update(device, width);
 }
@@ -64,9 +66,9 @@ void ReportFrameComponentHeatFlows::fillComponentHeatFlowTable(QPaintDevice* dev
 															   Ornex::TextFrame* heading, Ornex::Table* table,
 															   const QList<ComponentHeatFlow>& entries,
 															   const QString& headingText, const QString& caption,
-															   bool gains)
+															   bool gains, const Ornex::TablePrepare& preset)
 {
-	prepareHeatFlowTable(this, device, width, heading, headingText, table, {0.45, 0.15, 0.4}, entries.size());
+	prepareHeatFlowTable(this, device, width, heading, headingText, table, preset, {0.45, 0.15, 0.4}, entries.size());
 	table->setCellText(0, 0, QObject::tr("Component"), Qt::AlignLeft);
 	table->setCellText(1, 0, QObject::tr("Area"), Qt::AlignLeft);
 	table->setCellText(2, 0, caption, Qt::AlignLeft);

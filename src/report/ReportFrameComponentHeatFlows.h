@@ -10,6 +10,7 @@
 namespace Ornex {
 	class Table;
 	class TextFrame;
+	struct TablePrepare;
 }
 
 struct ComponentHeatFlow;
@@ -29,7 +30,7 @@ private:
 	/*! One table of the components: their gains (gains true) or their losses. */
 	void fillComponentHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading, Ornex::Table* table,
 									const QList<ComponentHeatFlow>& entries, const QString& headingText,
-									const QString& caption, bool gains);
+									const QString& caption, bool gains, const Ornex::TablePrepare& preset);
 
 	Ornex::TextFrame*	m_heading;
 	Ornex::TextFrame*	m_gainsHeading;

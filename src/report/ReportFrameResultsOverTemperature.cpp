@@ -17,7 +17,8 @@
 
 #include "LMC_ReportFrameItemBarDataChart.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "ReportTableStyle.h"
 
 namespace {
@@ -58,9 +59,9 @@ void ReportFrameResultsOverTemperature::update(QPaintDevice* device, double widt
 	m_heading->setText(QString("<h2>%1</h2>").arg(tr("Results")));
 	addItem(new Ornex::ReportFrameItemTextFrame(m_heading, device, width, headingSpace, 0, false));
 
-	const ReportSettings* settings = reportSettings(this);
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
-	if (model == nullptr) {
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameResultsOverTemperature::update]");
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
+	if (model == nullptr || settings == nullptr) {
 		Ornex::ReportFrameBase::update(device, width);
 		return;
 	}

@@ -11,7 +11,8 @@
 
 #include "ResultEvaluation.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "ReportHeatFlowTable.h"
 
 ReportFrameRoomHeatFlows::ReportFrameRoomHeatFlows(Report* report, QTextDocument* document) :
@@ -35,10 +36,11 @@ ReportFrameRoomHeatFlows::~ReportFrameRoomHeatFlows() {
 
 
 void ReportFrameRoomHeatFlows::update(QPaintDevice* device, double width) {
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameRoomHeatFlows::update]");
 	const HeatFlowBalance balance = model != nullptr ? calculateHeatFlowBalance(*model, model->m_outputManager)
 													 : HeatFlowBalance();
-	m_isHidden = !balance.m_valid;
+	m_isHidden = settings == nullptr || !balance.m_valid;
 	if (m_isHidden)
 		return;
 
@@ -56,9 +58,9 @@ void ReportFrameRoomHeatFlows::update(QPaintDevice* device, double width) {
 	}
 	const QStringList roomNotes = notes(model->m_room);
 	fillRoomHeatFlowTable(device, width, m_gainsHeading, m_gainsTable, gains, tr("Other gains"), tr("Gain"), true,
-						  roomNotes);
+						  roomNotes, settings->m_tablePrepare);
 	fillRoomHeatFlowTable(device, width, m_lossesHeading, m_lossesTable, losses, tr("Other losses"), tr("Loss"), false,
-						  roomNotes);
+						  roomNotes, settings->m_tablePrepare);
 
 	Ornex::ReportFrameBase::update(device, width);
 }
@@ -92,9 +94,9 @@ bool ReportFrameRoomHeatFlows::hasValue(const RZ::Schedule& schedule) {
 void ReportFrameRoomHeatFlows::fillRoomHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading,
 													 Ornex::Table* table, const QList<RoomHeatFlow>& entries,
 													 const QString& headingText, const QString& caption, bool gains,
-													 const QStringList& notes)
+													 const QStringList& notes, const Ornex::TablePrepare& preset)
 {
-	prepareHeatFlowTable(this, device, width, heading, headingText, table, {0.55, 0.45}, entries.size());
+	prepareHeatFlowTable(this, device, width, heading, headingText, table, preset, {0.55, 0.45}, entries.size());
 	table->setCellText(0, 0, QObject::tr("Load"), Qt::AlignLeft);
 	table->setCellText(1, 0, caption, Qt::AlignLeft);
 	if (entries.isEmpty())

@@ -11,6 +11,7 @@
 namespace Ornex {
 	class Table;
 	class TextFrame;
+	struct TablePrepare;
 }
 
 namespace RZ {
@@ -42,7 +43,7 @@ private:
 		or, without notes, that no such heat flow occurred. */
 	void fillRoomHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading, Ornex::Table* table,
 							   const QList<RoomHeatFlow>& entries, const QString& headingText, const QString& caption,
-							   bool gains, const QStringList& notes);
+							   bool gains, const QStringList& notes, const Ornex::TablePrepare& preset);
 
 	Ornex::TextFrame*	m_heading;
 	Ornex::TextFrame*	m_gainsHeading;

@@ -18,7 +18,8 @@
 #include "LMC_Roles.h"
 
 #include "ReportChartSettings.h"
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ ReportFrameTemperaturePlot::ReportFrameTemperaturePlot(Report* report, QTextDocu
 	m_model->setData(6, LMC::CR_LegendSpacing);
 	m_chart->setModel(m_model);
 
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
 	const double reference = model != nullptr ? model->m_room.m_din4108_2Assessment.referenceRoomTemperature()
 											  : RZ::DIN4108_2Assessment().referenceRoomTemperature();
 	m_model->addDataSet(yearLine(), unitVector({reference, reference}, "C"),
@@ -87,7 +88,7 @@ void ReportFrameTemperaturePlot::update(QPaintDevice* device, double width) {
 	m_headingRect = m_heading->frameRect(device, width);
 	m_headingSpace = m_report->m_headingSpace;
 
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
 	const RZ::OutputManager* outputs = model != nullptr ? &model->m_outputManager : nullptr;
 	// a record whose temperatures do not match its time points counts as none
 	const bool results = outputs != nullptr && outputs->m_valid && !outputs->m_timePoints.empty()

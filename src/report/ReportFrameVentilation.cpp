@@ -7,7 +7,8 @@
 
 #include "RZ_WendoraModelInterface.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "ReportTableStyle.h"
 
 namespace {
@@ -54,7 +55,7 @@ void ReportFrameVentilation::update(QPaintDevice* device, double width) {
 	setHeading(m_title, QString("<h2>%1</h2>").arg(tr("Ventilation")));
 	addItem(new Ornex::ReportFrameItemTextFrame(m_title, device, width, S, F, false));
 
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
 	if (model == nullptr || !model->m_room.m_din4108_2Assessment.m_active) {
 		setupPlainTable(m_basicTable, 1, 1);
 		m_basicTable->setCellText(0, 0, tr("Reporting ventilation for normal mode not implemented yet"), Qt::AlignLeft);

@@ -14,7 +14,8 @@
 
 #include "LMC_ReportFrameItemTimeLineDataChart.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
+#include "ReportSettings.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ void ReportFrameVentilationPlot::update(QPaintDevice* device, double width) {
 	m_headingSpace = m_report->m_headingSpace;
 	const double S = m_headingSpace;
 	m_title->setBackgroundColor(Qt::white);
-	const ReportSettings* settings = reportSettings(this);
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameVentilationPlot::update]");
 
 	// times, rates (and for the warm week temperatures) are read over their common length; none: no chart
-	const RZ::WendoraModelInterface* model = wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
 	const RZ::OutputManager* outputs = model != nullptr ? &model->m_outputManager : nullptr;
 	std::size_t n = 0;
 	if (outputs != nullptr && outputs->m_valid) {
@@ -80,7 +81,7 @@ void ReportFrameVentilationPlot::update(QPaintDevice* device, double width) {
 		if (m_plotType == WarmWeek)
 			n = std::min(n, outputs->m_operativeTemperature.size());
 	}
-	m_isHidden = !chartChosen(*settings, m_plotType) || n == 0;
+	m_isHidden = settings == nullptr || !chartChosen(*settings, m_plotType) || n == 0;
 	if (m_isHidden)
 		return;
 
