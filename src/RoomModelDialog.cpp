@@ -311,12 +311,16 @@ void RoomModelDialog::createLayout() {
 	m_materialDBWidget->setMinimumHeight(350);
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
 	m_constructionDBWidget->setMinimumHeight(350);
+	// the removal question names the project's components that use a construction type
+	m_constructionDBWidget->setRoom(m_room);
 	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::constructionDisplaySettingsChanged,
 			m_constructionDBWidget, &ConstructionDBWidget::setRoomSideAtTop);
 	m_windowDBWidget = new WindowDBWidget(this, m_db);
 	m_windowDBWidget->setMinimumHeight(350);
+	m_windowDBWidget->setRoom(m_room);
 	m_shadingDBWidget = new ShadingDBWidget(this, m_db);
 	m_shadingDBWidget->setMinimumHeight(350);
+	m_shadingDBWidget->setRoom(m_room);
 
 	QWidget* left = new QWidget(this);
 	QVBoxLayout* leftLayout = new QVBoxLayout(left);

@@ -9,8 +9,11 @@
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QTableView>
+#include <QLineEdit>
 #include <QToolButton>
 
+#include "RZ_Database.h"
 #include "RZ_Room.h"
 
 #include "GuiTest_LoopbackHttpServer.h"
@@ -20,7 +23,10 @@
 #include "RZ_Constants.h"
 
 #include "ButtonBar.h"
+#include "ConstructionDBWidget.h"
 #include "RoomModelDialog.h"
+#include "ShadingDBWidget.h"
+#include "WindowDBWidget.h"
 
 #include "ShellTestSupport.h"
 
@@ -51,6 +57,7 @@ private slots:
 	void cleanup();
 	void tabsInOrderWithTheirTitles();
 	void pagesShowTheExampleProject();
+	void databasePagesShowTheDatabase();
 	void tabsFollowTheCalculationMode();
 	void shadingControlTabFollowsTheDinShadingType();
 	void moistureTabRemovedAndInsertedBeforeTheLast();
@@ -123,6 +130,50 @@ void MainWindowTest::pagesShowTheExampleProject() {
 		GuiTest::saveScreenshot(m_window, "main_window_" + QString(title).replace(' ', '_').toLower());
 	}
 	QCOMPARE(m_boxes->count(), 0);
+}
+
+
+void MainWindowTest::databasePagesShowTheDatabase() {
+	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
+	m_window->resize(1280, 800);
+	ButtonBar* bar = m_window->buttonBar();
+	bar->m_toolButtonEditMaterials->click();
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_materials");
+	bar->m_toolButtonEditConstructions->click();
+	QTableView* constructions = m_window->findChild<QTableView*>("tableViewConstructions");
+	QVERIFY(constructions->model()->rowCount() > 0);
+	constructions->setCurrentIndex(constructions->model()->index(0, 0));
+	QVERIFY(!m_window->findChild<ConstructionDBWidget*>()->findChild<QLineEdit*>("lineEditNameEn")->text().isEmpty());
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_constructions");
+
+	// the window page: its removal question names the project's components that use the type
+	bar->m_toolButtonEditWindows->click();
+	WindowDBWidget* windows = m_window->findChild<WindowDBWidget*>();
+	QTableView* windowTable = windows->findChild<QTableView*>("tableView");
+	QVERIFY(windowTable->model()->rowCount() > 0);
+	windowTable->setCurrentIndex(windowTable->model()->index(0, 0));
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_windows");
+	windows->findChildren<QToolButton*>()[0]->click();
+	const unsigned int added = windowTable->currentIndex().data(Qt::UserRole).toUInt();
+	m_window->room()->m_constructions.front().m_windowTypeId = added;
+	m_boxes->answer(QMessageBox::No);
+	windows->findChildren<QToolButton*>()[1]->click();
+	QCOMPARE(m_boxes->count(), 1);
+	QVERIFY(m_boxes->last().m_text.contains("- Component 0"));
+	QVERIFY(m_window->database()->windowById(added) != nullptr);
+
+	bar->m_toolButtonEditShadingTypes->click();
+	ShadingDBWidget* shadings = m_window->findChild<ShadingDBWidget*>();
+	QTableView* shadingTable = shadings->findChild<QTableView*>("tableView");
+	QVERIFY(shadingTable->model()->rowCount() > 0);
+	shadingTable->setCurrentIndex(shadingTable->model()->index(0, 0));
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_shadings");
+	bar->m_toolButtonEditRoom->click();
+	QCOMPARE(m_boxes->count(), 1);
 }
 
 

@@ -338,7 +338,7 @@ void ReportFrameResultsOverTemperatureTest::noResults() {
 void ReportFrameResultsOverTemperatureTest::twoYearRun() {
 	// the record of a two-year run holds its second year alone: degree hours and hours are per year
 	ReportFixture fixture;
-	fixture.m_example.run(false, true);
+	fixture.m_example.run(false, [](RZ::Room& room) { room.m_twoYearRun = true; });
 	const RZ::OutputManager& om = fixture.m_model.m_outputManager;
 	QCOMPARE(om.m_timePoints.size(), std::size_t(8761));
 	QCOMPARE(om.m_timePoints.back() - om.m_timePoints.front(), 365.0);
