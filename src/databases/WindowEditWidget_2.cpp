@@ -242,7 +242,8 @@ void WindowEditWidget_2::updateShgcView(const RZ::WindowType& windowType) {
 		setCell(table, i, 1, value, flags);
 	}
 	table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-	table->setColumnWidth(0, SHGC_COLUMN_WIDTH);
+	// never narrower than its header text
+	table->setColumnWidth(0, qMax(SHGC_COLUMN_WIDTH, table->horizontalHeader()->sectionSizeHint(0)));
 	table->setColumnWidth(1, SHGC_COLUMN_WIDTH);
 }
 
