@@ -10,10 +10,17 @@
 #include "RZ_Room.h"
 #include "RZ_WendoraModelInterface.h"
 
+#include "ReportFrameAnnualLoads.h"
+#include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameKind.h"
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
+#include "ReportFrameResultsOverTemperature.h"
+#include "ReportFrameRoomHeatFlows.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportSettings.h"
 
 namespace {
@@ -70,10 +77,19 @@ void Report::createFrames() {
 	// the frames in the order of the report; each registered at once under its kind
 	registerFrame(new ReportFrameProjectInfo(this, m_textDocument), RFK_ProjectInformation);
 	// input: room data, climate; components: exterior, fixed-temperature and interior components, windows,
-	// shading systems; one construction frame per id of constructionTypeIds(); ventilation and its charts of the
-	// types 0, 1, 2 (registerVentilationPlot()); inner loads, shading, passive cooling; one structural shading
-	// frame per index of structuralShadingIndexes(); component details
-	// results: over-temperature results, annual loads, component heat flows, room heat flows, temperature plot
+	// shading systems; one construction frame per id of constructionTypeIds()
+	registerFrame(new ReportFrameVentilation(this, m_textDocument), RFK_Ventilation);
+	for (int plotType : {ReportFrameVentilationPlot::WholeYear, ReportFrameVentilationPlot::ColdWeek,
+						 ReportFrameVentilationPlot::WarmWeek})
+		registerVentilationPlot(new ReportFrameVentilationPlot(this, m_textDocument, plotType), plotType);
+	// inner loads, shading, passive cooling; one structural shading frame per index of structuralShadingIndexes();
+	// component details
+	// results
+	registerFrame(new ReportFrameResultsOverTemperature(this, m_textDocument), RFK_Results);
+	registerFrame(new ReportFrameAnnualLoads(this, m_textDocument), RFK_AnnualLoads);
+	registerFrame(new ReportFrameComponentHeatFlows(this, m_textDocument), RFK_ComponentHeatFlows);
+	registerFrame(new ReportFrameRoomHeatFlows(this, m_textDocument), RFK_RoomHeatFlows);
+	registerFrame(new ReportFrameTemperaturePlot(this, m_textDocument), RFK_TemperaturePlot);
 	registerFrame(new ReportFrameProjectRemarks(this, m_textDocument), RFK_ProjectRemarks);
 	registerFrame(new ReportFrameProgramDescription(this, m_textDocument), RFK_ProgramDescription);
 }

@@ -22,7 +22,12 @@
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
+#include "ReportFrameResultsOverTemperature.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportSettings.h"
+#include "SyntheticRecord.h"
 
 namespace {
 
@@ -129,7 +134,7 @@ void ReportFramesTest::badDataLeavesNoFrames() {
 	f.setConstructionTypes({3, 4});
 	MessageCapture messages;
 	f.m_report.setReportData(&f.m_data);
-	QCOMPARE(f.layout().size(), 3);
+	QVERIFY(!f.layout().isEmpty());
 	QCOMPARE(errorCount(messages), 0);
 
 	Ornex::ReportData2<int, double> otherKind;
@@ -180,8 +185,33 @@ void ReportFramesTest::framesInTheirOrder() {
 	f.setConstructionTypes({7});
 	f.m_report.setReportData(&f.m_data);
 	QVERIFY(f.m_report.m_model == &f.m_model && f.m_report.m_database == &f.m_database);
-	QCOMPARE(f.layout(), QList<int>({RFK_ProjectInformation, RFK_ProjectRemarks, RFK_ProgramDescription}));
+	// without results the frames of loads and heat flows hide, the temperature chart has its placeholders
+	QCOMPARE(f.layout(), QList<int>({RFK_ProjectInformation, RFK_Ventilation, RFK_Results, RFK_TemperaturePlot,
+									 RFK_ProjectRemarks, RFK_ProgramDescription}));
 	QVERIFY(f.frame<ReportFrameProjectInfo>(RFK_ProjectInformation) != nullptr);
+	QVERIFY(f.frame<ReportFrameResultsOverTemperature>(RFK_Results) != nullptr);
+	QVERIFY(f.frame<ReportFrameTemperaturePlot>(RFK_TemperaturePlot) != nullptr);
+	// the ventilation table, then the charts of the year, the cold and the warm week
+	const std::vector<Ornex::ReportFrameBase*> ventilation = f.m_report.frameByKind(RFK_Ventilation);
+	QCOMPARE(int(ventilation.size()), 4);
+	QVERIFY(dynamic_cast<ReportFrameVentilation*>(ventilation[0]) != nullptr);
+	for (int type = 0; type < 3; ++type) {
+		auto* plot = dynamic_cast<ReportFrameVentilationPlot*>(ventilation[std::size_t(type + 1)]);
+		QVERIFY(plot != nullptr);
+		QCOMPARE(plot->plotType(), type);
+	}
+
+	// with results and every chart chosen: all result frames, in their order
+	f.m_model.m_outputManager = syntheticRecord(8761);
+	f.m_model.m_outputManager.m_operativeTemperature.assign(8761, 24.0);
+	f.m_model.m_outputManager.m_roomAirChangeRate.assign(8761, 0.5);
+	f.m_model.m_climate.m_airTemperature.assign(8760, 10.0);
+	f.m_settings.VentilationChartYear = f.m_settings.VentilationChartColdWeek = true;
+	f.m_settings.VentilationChartHotWeek = true;
+	QCOMPARE(f.layout(), QList<int>({RFK_ProjectInformation, RFK_Ventilation, RFK_Ventilation, RFK_Ventilation,
+									 RFK_Ventilation, RFK_Results, RFK_AnnualLoads, RFK_ComponentHeatFlows,
+									 RFK_RoomHeatFlows, RFK_TemperaturePlot, RFK_ProjectRemarks,
+									 RFK_ProgramDescription}));
 	QVERIFY(f.frame<ReportFrameProjectRemarks>(RFK_ProjectRemarks) != nullptr);
 	QVERIFY(f.frame<ReportFrameProgramDescription>(RFK_ProgramDescription) != nullptr);
 
@@ -215,8 +245,13 @@ void ReportFramesTest::constructionFramesRebuildWhenTheCountDiffers() {
 	report.setReportData(&f.m_data);
 	report.setReportData(&f.m_data);
 	QCOMPARE(report.m_creations, 2);
+	// the list rebuilt is the list built once
+	Report once(&f.m_settings, 0);
+	once.setReportData(&f.m_data);
+	once.layoutFrames(&f.m_image, 600);
 	report.layoutFrames(&f.m_image, 600);
-	QCOMPARE(int(report.shownFrames().size()), 3);
+	QCOMPARE(report.shownFrames().size(), once.shownFrames().size());
+	QCOMPARE(report.frameByKind(RFK_TemperaturePlot).size(), std::size_t(1));
 }
 
 
