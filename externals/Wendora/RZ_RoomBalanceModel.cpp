@@ -100,7 +100,7 @@ double RoomBalanceModel::interpolateHourly(const std::vector<double> & series, d
 }
 
 
-void RoomBalanceModel::setup(const Parameters & p) {
+void RoomBalanceModel::checkParameters(const Parameters & p) {
 	const char * const FUNC_ID = "[RoomBalanceModel::setup]";
 	if (!(p.m_volume > 0))
 		throw ZUL::Exception("Room air volume must be positive.", FUNC_ID);
@@ -149,8 +149,26 @@ void RoomBalanceModel::setup(const Parameters & p) {
 				checkSeries(c.m_windowTransmittance, "Component '" + c.m_name + "': window transmittance", true, FUNC_ID);
 		}
 	}
+}
 
+
+void RoomBalanceModel::setup(const Parameters & p) {
+	checkParameters(p);
 	m_p = p;
+	buildLayout();
+}
+
+
+void RoomBalanceModel::setup(Parameters && p) {
+	checkParameters(p);
+	m_p = std::move(p);
+	buildLayout();
+}
+
+
+void RoomBalanceModel::buildLayout() {
+	const Parameters & p = m_p;
+	const HourlyInputs & in = m_p.m_inputs;
 	m_inputsJump.assign(HOURS, false);
 	for (const std::vector<double> * v : {&in.m_equipment, &in.m_occupancyHeat, &in.m_occupants, &in.m_moistureLoad,
 			&in.m_heatingSetPoint, &in.m_coolingSetPoint, &in.m_rhSetPoint, &in.m_baseAirChange, &in.m_increasedAirChange,

@@ -69,7 +69,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	try {
 		checkProject(m_room, db);
 		buildParameters(db, p);
-		m_balance.setup(p);
+		m_balance.setup(std::move(p));
 	}
 	catch (ZUL::Exception & ex) {
 		throw ZUL::Exception(ex, "Error initializing room model.", FUNC_ID);
