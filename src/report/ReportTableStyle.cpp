@@ -1,5 +1,7 @@
 #include "ReportTableStyle.h"
 
+#include <QString>
+
 #include "Ornex_Table.h"
 
 namespace {
@@ -26,4 +28,9 @@ void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows)
 
 void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows) {
 	setupTable(table, columns, rows, headerRows, 2, 1);
+}
+
+
+QString annualEnergyText(double kWh) {
+	return QString("%L1 kWh/a").arg(kWh, 0, 'f', 1);
 }
