@@ -6,6 +6,7 @@
 #include "Ornex_ReportFrameItemTable.h"
 #include "Ornex_ReportFrameItemTextFrame.h"
 #include "Ornex_Table.h"
+#include "Ornex_TableCell.h"
 #include "Ornex_TextFrame.h"
 
 #include "RZ_WendoraModelInterface.h"
@@ -66,8 +67,11 @@ void ReportFrameHeatFlowsBase::prepareTable(QPaintDevice* device, double width, 
 	shape.m_width = width;
 	shape.m_adjustToWidth = true;
 	table->set(shape);
-	for (int column = 0; column < shape.m_columns; ++column)
+	for (int column = 0; column < shape.m_columns; ++column) {
 		table->setColumnSizeFormat(column, Ornex::CellSizeFormater::Fixed, columnShares[std::size_t(column)]*width);
+		// a line below the captions
+		table->cell(column, 0).setBorderWidth(Ornex::TableCell::Bottom, shape.m_frameWidth);
+	}
 }
 
 

@@ -26,8 +26,12 @@ void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows)
 }
 
 
-void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows) {
+void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows, double cellIndent) {
 	setupTable(table, columns, rows, headerRows, 2, 1);
+	// the texts clear of the cell frames
+	for (int row = 0; row < rows; ++row)
+		for (int column = 0; column < columns; ++column)
+			table->cell(column, row).setLeftMargin(cellIndent);
 }
 
 
