@@ -77,8 +77,10 @@ public:
 	bool loadProject(const QString& fileName, bool silent);
 	/*! Writes the project into the file (through a temporary file: a failed write keeps the old file). */
 	bool writeProject(const QString& fileName);
-	/*! Copies the project's embedded database items into the user database (by the stored policy or
-		after asking), then saves the user database; false means that the save or close stops.
+	/*! Copies the project's embedded database items into the user database by the stored policy,
+		or as the user chose in the import dialog ("Ask User"). False when the user cancelled the
+		dialog: nothing is copied and the policy is kept; a save goes on (the project file carries
+		its embedded items), a close stops. The caller saves the user database.
 	*/
 	bool persistProjectDatabaseItems();
 	/*! Writes the user database when it was modified. */
@@ -174,6 +176,8 @@ private:
 	int askToSaveProject();
 	/*! Save As: the chosen file with the "rmxml" suffix, or empty when cancelled. */
 	QString chooseSaveFileName();
+	/*! Asks for a file and writes the project into it; false when cancelled or not written. */
+	bool saveAs();
 	/*! The run directory: the project file without extension, or "WendoraDefaultProject" in the home directory. */
 	QString runDirectory() const;
 	/*! The steps of runSimulation() after the fresh model was created. */
@@ -184,6 +188,9 @@ private:
 	void reopenGlobalLog();
 	/*! Hands the model of the last run to the results area. */
 	void updateResultsArea();
+	/*! The report of the last run in its preview with the input and output option pages, modal; afterwards
+		preview, data and report are destroyed, in this order. */
+	void showReport();
 
 	ButtonBar*							m_buttonBar;
 	CalculationInputWidget*				m_calculationInputWidget;

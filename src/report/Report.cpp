@@ -1,19 +1,154 @@
 #include "Report.h"
 
-Report::Report(Ornex::ReportSettingsBase* settings, int value) :
-	m_settings(settings),
-	m_value(value),
-	m_data(nullptr)
-{
+#include <set>
+
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "ZUL_MessageHandler.h"
+
+#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
+
+#include "ReportFrameAnnualLoads.h"
+#include "ReportFrameComponentHeatFlows.h"
+#include "ReportFrameKind.h"
+#include "ReportFrameProgramDescription.h"
+#include "ReportFrameProjectInfo.h"
+#include "ReportFrameProjectRemarks.h"
+#include "ReportFrameResultsOverTemperature.h"
+#include "ReportFrameRoomHeatFlows.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
+#include "ReportSettings.h"
+
+namespace {
+
+void logError(const char* text, const char* functionId) {
+	ZUL::sendMessage(text, ZUL::Error, functionId);
 }
 
+} // namespace
 
-Report::~Report() {
+
+Report::Report(Ornex::ReportSettingsBase* settings, int value) :
+	Ornex::Report(settings, value),
+	m_model(nullptr),
+	m_database(nullptr)
+{
+	QTextOption option = m_textDocument->defaultTextOption();
+	option.setWrapMode(QTextOption::WordWrap);
+	m_textDocument->setDefaultTextOption(option);
 }
 
 
 void Report::setReportData(const Ornex::ReportData* data) {
+	const char* const FUNC_ID = "[Report::setReportData]";
 	const WendoraReportData* reportData = dynamic_cast<const WendoraReportData*>(data);
-	if (reportData != nullptr && reportData->m_1 != nullptr && reportData->m_2 != nullptr)
-		m_data = reportData;
+	if (reportData == nullptr || reportData->m_1 == nullptr || reportData->m_2 == nullptr) {
+		logError(data == nullptr ? "The report got no data."
+				 : reportData == nullptr ? "The report got data of another kind."
+				 : "The report got no simulation model or no component database.", FUNC_ID);
+		cleanFrameList();
+		m_ventilationPlotTypes.clear();
+		m_model = nullptr;
+		m_database = nullptr;
+		return;
+	}
+	m_model = reportData->m_1;
+	m_database = reportData->m_2;
+	if (frameByKind(RFK_Constructions).size() != m_model->m_room.m_constructions.size())
+		createFrames();
+}
+
+
+void Report::createFrames() {
+	const char* const FUNC_ID = "[Report::createFrames]";
+	cleanFrameList();
+	m_ventilationPlotTypes.clear();
+	if (m_model == nullptr || m_database == nullptr) {
+		logError("The report has no simulation model or no component database.", FUNC_ID);
+		return;
+	}
+	if (reportSettings(FUNC_ID) == nullptr)
+		return;
+
+	// the frames in the order of the report; each registered at once under its kind
+	registerFrame(new ReportFrameProjectInfo(this, m_textDocument), RFK_ProjectInformation);
+	// input: room data, climate; components: exterior, fixed-temperature and interior components, windows,
+	// shading systems; one construction frame per id of constructionTypeIds()
+	registerFrame(new ReportFrameVentilation(this, m_textDocument), RFK_Ventilation);
+	for (int plotType : {ReportFrameVentilationPlot::WholeYear, ReportFrameVentilationPlot::ColdWeek,
+						 ReportFrameVentilationPlot::WarmWeek})
+		registerVentilationPlot(new ReportFrameVentilationPlot(this, m_textDocument, plotType), plotType);
+	// inner loads, shading, passive cooling; one structural shading frame per index of structuralShadingIndexes();
+	// component details
+	// results
+	registerFrame(new ReportFrameResultsOverTemperature(this, m_textDocument), RFK_Results);
+	registerFrame(new ReportFrameAnnualLoads(this, m_textDocument), RFK_AnnualLoads);
+	registerFrame(new ReportFrameComponentHeatFlows(this, m_textDocument), RFK_ComponentHeatFlows);
+	registerFrame(new ReportFrameRoomHeatFlows(this, m_textDocument), RFK_RoomHeatFlows);
+	registerFrame(new ReportFrameTemperaturePlot(this, m_textDocument), RFK_TemperaturePlot);
+	registerFrame(new ReportFrameProjectRemarks(this, m_textDocument), RFK_ProjectRemarks);
+	registerFrame(new ReportFrameProgramDescription(this, m_textDocument), RFK_ProgramDescription);
+}
+
+
+bool Report::isFrameVisible(Ornex::ReportFrameBase* frame, int kind, bool visible) {
+	if (kind != RFK_Ventilation || !visible)
+		return visible;
+	const auto plot = m_ventilationPlotTypes.find(frame);
+	if (plot == m_ventilationPlotTypes.end())
+		return visible;	// the ventilation table
+	const ReportSettings* settings = reportSettings("[Report::isFrameVisible]");
+	if (settings == nullptr)
+		return false;
+	switch (plot->second) {
+		case 0:		return settings->VentilationChartYear;
+		case 1:		return settings->VentilationChartColdWeek;
+		case 2:		return settings->VentilationChartHotWeek;
+		default:	return visible;
+	}
+}
+
+
+Report* Report::of(const Ornex::ReportFrameBase* frame) {
+	return static_cast<Report*>(frame->m_report);
+}
+
+
+ReportSettings* Report::reportSettings(const char* functionId) const {
+	ReportSettings* settings = dynamic_cast<ReportSettings*>(m_settings);
+	if (settings == nullptr)
+		logError("The report settings are of another kind.", functionId);
+	return settings;
+}
+
+
+std::vector<unsigned int> Report::constructionTypeIds(const RZ::Room& room) {
+	std::set<unsigned int> ids;
+	for (const RZ::RoomConstruction& construction : room.m_constructions)
+		ids.insert(construction.m_constructionTypeId);
+	return std::vector<unsigned int>(ids.begin(), ids.end());
+}
+
+
+std::vector<unsigned int> Report::structuralShadingIndexes(const RZ::Room& room) {
+	std::vector<unsigned int> indexes;
+	const std::vector<RZ::StructuralShading>& shadings = room.m_shadingControlModel.m_structuralShading;
+	for (std::size_t i = 0; i < shadings.size(); ++i)
+		if (shadings[i].hasValues())
+			indexes.push_back(unsigned(i));
+	if (indexes.empty())
+		indexes.push_back(0);
+	return indexes;
+}
+
+
+void Report::registerVentilationPlot(Ornex::ReportFrameBase* frame, int plotType) {
+	if (frame == nullptr)
+		return;
+	registerFrame(frame, RFK_Ventilation);
+	m_ventilationPlotTypes[frame] = plotType;
 }

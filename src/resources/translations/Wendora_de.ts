@@ -812,6 +812,89 @@
     </message>
 </context>
 <context>
+    <name>ConstructionType</name>
+    <message>
+        <source>No insulation</source>
+        <translation>Keine Dämmung</translation>
+    </message>
+    <message>
+        <source>Exterior insulation</source>
+        <translation>Außendämmung</translation>
+    </message>
+    <message>
+        <source>Interior insulation</source>
+        <translation>Innendämmung</translation>
+    </message>
+    <message>
+        <source>Core insulation</source>
+        <translation>Kerndämmung</translation>
+    </message>
+    <message>
+        <source>All insulation kinds</source>
+        <translation>Alle Dämmarten</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Masonry</source>
+        <translation>Mauerwerk</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Natural stone</source>
+        <translation>Naturstein</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>All material kinds</source>
+        <translation>Alle Materialarten</translation>
+    </message>
+    <message>
+        <source>Outer wall</source>
+        <translation>Außenwand</translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation>Dach</translation>
+    </message>
+    <message>
+        <source>Inner wall</source>
+        <translation>Innenwand</translation>
+    </message>
+    <message>
+        <source>Floor to ground</source>
+        <translation>Boden gegen Erdreich</translation>
+    </message>
+    <message>
+        <source>Floor to outside</source>
+        <translation>Boden gegen Außenluft</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Inner floor</source>
+        <translation>Innere Geschossdecke</translation>
+    </message>
+    <message>
+        <source>All construction kinds</source>
+        <translation>Alle Konstruktionsarten</translation>
+    </message>
+</context>
+<context>
     <name>CoolingModelInputWidget</name>
     <message>
         <source>Form</source>
@@ -1070,6 +1153,21 @@
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>No window</source>
+        <translation>Kein Fenster</translation>
+    </message>
+    <message>
+        <source>No shading</source>
+        <translation>Keine Verschattung</translation>
+    </message>
+    <message>
+        <source>&lt;select construction&gt;</source>
+        <translation>&lt;Konstruktion wählen&gt;</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2238,26 @@ Die Befehlszeile war:
         <source>No category</source>
         <translation>Ohne Kategorie</translation>
     </message>
+    <message>
+        <source>Not categorised</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Plaster and mortar</source>
+        <translation>Putze und Mörtel</translation>
+    </message>
+    <message>
+        <source>Timber and wood products</source>
+        <translation>Holz und Holzwerkstoffe</translation>
+    </message>
+    <message>
+        <source>Air layers</source>
+        <translation>Luftschichten</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>MaterialDBWidget</name>
@@ -3166,6 +3284,18 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <source>Mechanical ventilation</source>
         <translation>Mechanische Lüftung</translation>
     </message>
+    <message>
+        <source>Component</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
 </context>
 <context>
     <name>QwtDateTimeScaleDraw</name>
@@ -3295,6 +3425,427 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Missing solar radiation climate data.</source>
         <translation>Fehlende Klimadaten der Solarstrahlung.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameAnnualLoads</name>
+    <message>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährlicher Heiz- und Kühlbedarf</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Per floor area</source>
+        <translation>Pro Grundfläche</translation>
+    </message>
+    <message>
+        <source>Heating demand</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Cooling demand</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameComponentHeatFlows</name>
+    <message>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <source>Component gains</source>
+        <translation>Wärmegewinne der Bauteile</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Component losses</source>
+        <translation>Wärmeverluste der Bauteile</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>No values</source>
+        <translation>Keine Werte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameHelperSchedule</name>
+    <message>
+        <source>Time in [h]</source>
+        <translation>Zeit in [h]</translation>
+    </message>
+    <message>
+        <source>Day schedule for winter time</source>
+        <translation>Tagesprofil im Winter</translation>
+    </message>
+    <message>
+        <source>Day schedule for summer time</source>
+        <translation>Tagesprofil im Sommer</translation>
+    </message>
+    <message>
+        <source>Day schedule for week day</source>
+        <translation>Tagesprofil an Werktagen</translation>
+    </message>
+    <message>
+        <source>Day schedule for weekend day</source>
+        <translation>Tagesprofil am Wochenende</translation>
+    </message>
+    <message>
+        <source>Year schedule with hourly values</source>
+        <translation>Jahresprofil mit Stundenwerten</translation>
+    </message>
+    <message>
+        <source>Annual hourly data</source>
+        <translation>Stundenwerte des Jahres</translation>
+    </message>
+    <message>
+        <source>Day schedule for wintertime</source>
+        <translation>Tagesprofil Winter</translation>
+    </message>
+    <message>
+        <source>Day schedule for summertime</source>
+        <translation>Tagesprofil Sommer</translation>
+    </message>
+    <message>
+        <source>Weekday schedule</source>
+        <translation>Werktagsprofil</translation>
+    </message>
+    <message>
+        <source>Weekend schedule</source>
+        <translation>Wochenendprofil</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProgramDescription</name>
+    <message>
+        <source>WENDORA is a dynamic simulation model for buildings represented by single zones (one air space and enclosure).&lt;br&gt;</source>
+        <translation>WENDORA ist ein dynamisches Simulationsmodell für Gebäude, die als Einzonenmodell (ein Luftraum mit seiner Hülle) abgebildet werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>It considers the interaction of the building and its envelope constructions with environmental loads, such as temperature and solar radiation and the interaction with the user of building. The physical model is very detailed and solved with a numerical solution method. The solver uses an error controlled time integration method that dynamically adapts time steps and can resolve building system control signals (heating/cooling/ventilation) in an accurate time resolution. The building envelope is calculated with spatial resolution using the Finite-Volume method yielding dynamic temperature profiles across the construction. This enables very detailed predictions of the availability of thermal storage masses utilized for dampening the zone&apos;s temperatures, which is particularly useful for massive constructions used in European/German buildings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Es berücksichtigt die Wechselwirkung des Gebäudes und seiner Hüllkonstruktionen mit den Umweltlasten wie Temperatur und Sonnenstrahlung sowie mit den Nutzern des Gebäudes. Das physikalische Modell ist sehr detailliert und wird mit einem numerischen Lösungsverfahren gelöst. Der Löser verwendet ein fehlerkontrolliertes Zeitintegrationsverfahren, das die Zeitschritte dynamisch anpasst und Regelsignale der Anlagentechnik (Heizung/Kühlung/Lüftung) zeitlich genau auflösen kann. Die Gebäudehülle wird mit der Finite-Volumen-Methode räumlich aufgelöst berechnet, was dynamische Temperaturprofile in den Konstruktionen liefert. Dies ermöglicht sehr detaillierte Aussagen über die Verfügbarkeit thermischer Speichermassen zur Dämpfung der Raumtemperaturen, was besonders für die in europäischen/deutschen Gebäuden verbreiteten massiven Konstruktionen von Nutzen ist.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The calculation engine conforms to the requirements of the DIN 4108-2 for dynamic simulation models for summer heat protection calculation/thermal comfort evaluation.</source>
+        <translation>Der Rechenkern erfüllt die Anforderungen der DIN 4108-2 an dynamische Simulationsmodelle für den Nachweis des sommerlichen Wärmeschutzes bzw. die Bewertung der thermischen Behaglichkeit.</translation>
+    </message>
+    <message>
+        <source>Program description</source>
+        <translation>Programmbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime according DIN 4108-2 8.4</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz nach DIN 4108-2 8.4</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectRemarks</name>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameResultsOverTemperature</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Verification according DIN 4108-2 2013 8.4.1</source>
+        <translation>Nachweis nach DIN 4108-2:2013 8.4.1</translation>
+    </message>
+    <message>
+        <source>residential building</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <source>non residential building</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <source>Verification according user defined limit temperature</source>
+        <translation>Nachweis mit benutzerdefinierter Grenztemperatur</translation>
+    </message>
+    <message>
+        <source>Related to using hours</source>
+        <translation>Bezogen auf die Nutzungsstunden</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature</source>
+        <translation>Bezogen auf die operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>(Region %1)</source>
+        <translation>(Region %1)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Verification fullfilled.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nachweis erfüllt.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Verification failed!&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Nachweis nicht erfüllt!&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature + 2K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 2 K</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature + 4K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 4 K</translation>
+    </message>
+    <message>
+        <source>Related to room temperature</source>
+        <translation>Bezogen auf die Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Overtemperature Kelvin hours</source>
+        <translation>Übertemperaturgradstunden</translation>
+    </message>
+    <message>
+        <source>Hours per year over certain temperatures</source>
+        <translation>Stunden pro Jahr über bestimmten Temperaturen</translation>
+    </message>
+    <message>
+        <source>Table of values</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <source>No operative temperatures in the results.</source>
+        <translation>Die Ergebnisse enthalten keine operativen Temperaturen.</translation>
+    </message>
+    <message>
+        <source>Maximum temperature is below %L1°C</source>
+        <translation>Die höchste Temperatur liegt unter %L1°C</translation>
+    </message>
+    <message>
+        <source>T in °C</source>
+        <translation>T in °C</translation>
+    </message>
+    <message>
+        <source>Hours over in h/a</source>
+        <translation>Stunden darüber in h/a</translation>
+    </message>
+    <message>
+        <source>Values as bar chart</source>
+        <translation>Werte als Balkendiagramm</translation>
+    </message>
+    <message>
+        <source>Limit in °C</source>
+        <translation>Grenze in °C</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours in h/a</source>
+        <translation>Übertemperaturstunden in h/a</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameRoomHeatFlows</name>
+    <message>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <source>Other gains</source>
+        <translation>Weitere Gewinne</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Other losses</source>
+        <translation>Weitere Verluste</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>No internal loads are enabled.</source>
+        <translation>Es sind keine inneren Lasten aktiviert.</translation>
+    </message>
+    <message>
+        <source>No ventilation model is enabled.</source>
+        <translation>Es ist kein Lüftungsmodell aktiviert.</translation>
+    </message>
+    <message>
+        <source>No heat load occurred during the simulation period.</source>
+        <translation>Im Simulationszeitraum trat keine Wärmelast auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameTemperaturePlot</name>
+    <message>
+        <source>temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>%1C assessment value</source>
+        <translation>%1C Bezugswert</translation>
+    </message>
+    <message>
+        <source>Ambient temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Operative indoor temperature</source>
+        <translation>Operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <source>Missing temperature climate data.</source>
+        <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilation</name>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Reporting ventilation for normal mode not implemented yet</source>
+        <translation>Die Lüftung im benutzerdefinierten Modus wird noch nicht im Bericht ausgegeben</translation>
+    </message>
+    <message>
+        <source>Basic ventilation</source>
+        <translation>Grundlüftung</translation>
+    </message>
+    <message>
+        <source>Whole time</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>Usage time (07:00 - 18:00)</source>
+        <translation>Nutzungszeit (07:00 - 18:00)</translation>
+    </message>
+    <message>
+        <source>Outside usage time</source>
+        <translation>Außerhalb der Nutzungszeit</translation>
+    </message>
+    <message>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <source>During time of residence (%1)</source>
+        <translation>Während der Aufenthaltszeit (%1)</translation>
+    </message>
+    <message>
+        <source>06:00 - 23:00</source>
+        <translation>06:00 - 23:00</translation>
+    </message>
+    <message>
+        <source>07:00 - 18:00</source>
+        <translation>07:00 - 18:00</translation>
+    </message>
+    <message>
+        <source>No enhanced day ventilation set</source>
+        <translation>Keine erhöhte Taglüftung festgelegt</translation>
+    </message>
+    <message>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <source>Only window ventilation</source>
+        <translation>Nur Fensterlüftung</translation>
+    </message>
+    <message>
+        <source>Ventilation across floors</source>
+        <translation>Geschossübergreifende Lüftung</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation system</source>
+        <translation>Lüftungsanlage</translation>
+    </message>
+    <message>
+        <source>Outside time of residence (%1)</source>
+        <translation>Außerhalb der Aufenthaltszeit (%1)</translation>
+    </message>
+    <message>
+        <source>23:00 - 06:00</source>
+        <translation>23:00 - 06:00</translation>
+    </message>
+    <message>
+        <source>18:00 - 07:00</source>
+        <translation>18:00 - 07:00</translation>
+    </message>
+    <message>
+        <source>No enhanced night ventilation set</source>
+        <translation>Keine erhöhte Nachtlüftung festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilationPlot</name>
+    <message>
+        <source>Ventilation rate in the whole year</source>
+        <translation>Luftwechsel im ganzen Jahr</translation>
+    </message>
+    <message>
+        <source>Ventilation rate in a cold week</source>
+        <translation>Luftwechsel in einer kalten Woche</translation>
+    </message>
+    <message>
+        <source>Ventilation rate in a warm week</source>
+        <translation>Luftwechsel in einer warmen Woche</translation>
+    </message>
+    <message>
+        <source>Missing temperature climate data.</source>
+        <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time in [d]</source>
+        <translation>Zeit in [d]</translation>
+    </message>
+    <message>
+        <source>Air change [1/h]</source>
+        <translation>Luftwechsel [1/h]</translation>
     </message>
 </context>
 <context>
@@ -3617,10 +4168,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
-        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Solver error</source>
         <translation>Fehler bei der Berechnung</translation>
     </message>
@@ -3635,6 +4182,14 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
         <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Input options</source>
+        <translation>Eingabeoptionen</translation>
+    </message>
+    <message>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
     </message>
 </context>
 <context>
@@ -4400,6 +4955,121 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     </message>
 </context>
 <context>
+    <name>WendoraReportPageWidget</name>
+    <message>
+        <source>Report sections</source>
+        <translation>Abschnitte des Berichts</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährliche Heiz- und Kühllasten</translation>
+    </message>
+    <message>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <source>Temperature plot</source>
+        <translation>Temperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Result options</source>
+        <translation>Ergebnisoptionen</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 2K)</source>
+        <translation>Übertemperaturgradstunden (+ 2K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 4K)</source>
+        <translation>Übertemperaturgradstunden (+ 4K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature table</source>
+        <translation>Übertemperaturtabelle</translation>
+    </message>
+    <message>
+        <source>Overtemperature chart</source>
+        <translation>Übertemperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Start temperature [°C]</source>
+        <translation>Starttemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Room data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Component details</source>
+        <translation>Bauteildetails</translation>
+    </message>
+    <message>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <source>Shading</source>
+        <translation>Verschattung</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+    <message>
+        <source>Ventilation charts</source>
+        <translation>Lüftungsdiagramme</translation>
+    </message>
+    <message>
+        <source>Yearly chart</source>
+        <translation>Jahresdiagramm</translation>
+    </message>
+    <message>
+        <source>Coldest week</source>
+        <translation>Kälteste Woche</translation>
+    </message>
+    <message>
+        <source>Hottest week</source>
+        <translation>Wärmste Woche</translation>
+    </message>
+</context>
+<context>
     <name>WindowDBModel</name>
     <message>
         <source>Id</source>
@@ -4565,6 +5235,33 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>WindowType</name>
+    <message>
+        <source>Single glazing</source>
+        <translation>Einfachverglasung</translation>
+    </message>
+    <message>
+        <source>Double glazing</source>
+        <translation>Zweifachverglasung</translation>
+    </message>
+    <message>
+        <source>Triple glazing</source>
+        <translation>Dreifachverglasung</translation>
+    </message>
+    <message>
+        <source>Double glazing, low-e coated</source>
+        <translation>Zweifach-Wärmeschutzverglasung</translation>
+    </message>
+    <message>
+        <source>Triple glazing, low-e coated</source>
+        <translation>Dreifach-Wärmeschutzverglasung</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Nicht angegeben</translation>
     </message>
 </context>
 <context>
