@@ -1,19 +1,35 @@
 #include "Report.h"
 
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "RZ_WendoraModelInterface.h"
+
 Report::Report(Ornex::ReportSettingsBase* settings, int value) :
-	m_settings(settings),
-	m_value(value),
-	m_data(nullptr)
+	Ornex::Report(settings, value),
+	m_model(nullptr),
+	m_database(nullptr)
 {
-}
-
-
-Report::~Report() {
+	QTextOption option = m_textDocument->defaultTextOption();
+	option.setWrapMode(QTextOption::WordWrap);
+	m_textDocument->setDefaultTextOption(option);
 }
 
 
 void Report::setReportData(const Ornex::ReportData* data) {
-	const WendoraReportData* reportData = dynamic_cast<const WendoraReportData*>(data);
-	if (reportData != nullptr && reportData->m_1 != nullptr && reportData->m_2 != nullptr)
-		m_data = reportData;
+	const WendoraReportData* data2 = dynamic_cast<const WendoraReportData*>(data);
+	Q_ASSERT(data2 != nullptr && data2->m_1 != nullptr && data2->m_2 != nullptr);
+	m_model = data2->m_1;
+	m_database = data2->m_2;
+	createFrames();
+}
+
+
+void Report::createFrames() {
+	cleanFrameList();
+}
+
+
+bool Report::isFrameVisible(Ornex::ReportFrameBase* /*frame*/, int /*kind*/, bool visible) {
+	return visible;
 }

@@ -2,13 +2,8 @@
 #ifndef ReportH
 #define ReportH
 
-#include <QObject>
-
+#include "Ornex_Report.h"
 #include "Ornex_ReportData.h"
-
-namespace Ornex {
-	class ReportSettingsBase;
-}
 
 namespace RZ {
 	class Database;
@@ -18,27 +13,23 @@ namespace RZ {
 /*! The report's data: the model interface of the last run and the component database. */
 typedef Ornex::ReportData2<RZ::WendoraModelInterface, RZ::Database> WendoraReportData;
 
-/*! The printable assessment report over a model of the last run and the component database.
-	For now it keeps its settings and data; its frames and the preview arrive with the report
-	framework in the same class.
-*/
-class Report : public QObject {
+/*! The printable assessment report over a model of the last run and the component database. */
+class Report : public Ornex::Report {
 	Q_OBJECT
 public:
 	/*! The settings belong to the main window and outlive the report. */
 	Report(Ornex::ReportSettingsBase* settings, int value);
-	~Report() override;
 
-	/*! Takes a WendoraReportData with both pointers set; other data are ignored. */
-	void setReportData(const Ornex::ReportData* data);
+	/*! Takes a WendoraReportData with both pointers set and builds the frames. */
+	void setReportData(const Ornex::ReportData* data) override;
+	/*! Builds the frame list. */
+	void createFrames() override;
+	bool isFrameVisible(Ornex::ReportFrameBase* frame, int kind, bool visible) override;
 
-	Ornex::ReportSettingsBase* settings() const { return m_settings; }
-	const WendoraReportData* reportData() const { return m_data; }
-
-private:
-	Ornex::ReportSettingsBase*	m_settings;
-	int							m_value;
-	const WendoraReportData*	m_data;
+	/*! The model of the last run (not owned). */
+	RZ::WendoraModelInterface*	m_model;
+	/*! The component database (not owned). */
+	RZ::Database*				m_database;
 };
 
 #endif // ReportH

@@ -25,6 +25,9 @@ ReportSettings::ReportSettings() :
 {
 	for (int kind = FIRST_FRAME_KIND; kind <= LAST_FRAME_KIND; ++kind)
 		m_enabledFrames.insert(kind);
+	m_tablePrepare.m_frameWidth = m_frameWidth;
+	m_tablePrepare.m_secondValue = m_secondValue;
+	m_tablePrepare.m_backgroundColor = Qt::white;
 }
 
 

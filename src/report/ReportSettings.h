@@ -3,6 +3,7 @@
 #define ReportSettingsH
 
 #include "Ornex_ReportSettingsBase.h"
+#include "Ornex_TablePrepare.h"
 
 /*! Which frame kinds are in the report (kept by the base), the options of the over-temperature
 	frame and of the ventilation charts. Stored in the program's QSettings: the base part first,
@@ -37,6 +38,8 @@ public:
 	bool	OverTemperaturTable;
 	/*! Hours-over bar chart (only together with the table). */
 	bool	OverTemperaturChart;
+	/*! Table preset of the input-data frames: frame width and cell margin of the base, white. */
+	Ornex::TablePrepare	m_tablePrepare;
 };
 
 #endif // ReportSettingsH
