@@ -4,7 +4,6 @@
 
 #include <QPainter>
 
-#include "Ornex_TablePrepare.h"
 #include "RZ_ConstructionType.h"
 #include "RZ_Database.h"
 #include "RZ_Room.h"
@@ -12,6 +11,7 @@
 #include "Report.h"
 #include "ReportFrameAccess.h"
 #include "ReportSettings.h"
+#include "ReportTables.h"
 
 namespace {
 
@@ -69,13 +69,8 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 	const std::vector<Row> entries = rows();
 	const int columnCount = int(tableColumns.size());
 
-	Ornex::TablePrepare preset = settings.m_tablePrepare;
-	preset.m_columns = columnCount;
-	preset.m_rows = HEADER_ROWS + std::max(1, int(entries.size()));
-	preset.m_innerFrameWidth = 1;
-	preset.m_width = width;
-	m_table.clear();
-	m_table.set(preset);
+	ReportTables::setupPresetTable(m_table, settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
+		width);
 	for (int c = 0; c < columnCount; ++c)
 		m_table.setColumnSizeFormat(c, Ornex::CellSizeFormater::Fixed, tableColumns[size_t(c)].m_share*width);
 
@@ -170,9 +165,9 @@ ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned i
 	return Row{
 		Cell{QString::number(position), Qt::AlignHCenter},
 		Cell{constructionName(component), Qt::AlignLeft},
-		Cell{fixed(component.m_opaqueArea, 2), Qt::AlignRight},
+		Cell{ReportTables::fixed(component.m_opaqueArea, 2), Qt::AlignRight},
 		otherSide,
-		Cell{fixed(component.m_rsi, 3), Qt::AlignRight},
+		Cell{ReportTables::fixed(component.m_rsi, 3), Qt::AlignRight},
 		uValueCell(component)
 	};
 }
@@ -201,11 +196,7 @@ ReportFrameComponentTable::Cell ReportFrameComponentTable::uValueCell(const RZ::
 	const RZ::ConstructionType* constructionType = database.constructionById(component.m_constructionTypeId);
 	double u = 0;
 	if (constructionType != nullptr && constructionType->calculateUValue(u, database, component.m_rsi, component.m_rsi))
-		return Cell{fixed(u, 3), Qt::AlignRight};
+		return Cell{ReportTables::fixed(u, 3), Qt::AlignRight};
 	return Cell{NO_VALUE, Qt::AlignHCenter};
 }
 
-
-QString ReportFrameComponentTable::fixed(double value, int decimals) {
-	return QStringLiteral("%L1").arg(value, 0, 'f', decimals);
-}

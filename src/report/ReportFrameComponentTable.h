@@ -96,8 +96,6 @@ protected:
 	/*! The U-value of a component's construction type with its inside surface resistance on both sides,
 		"%L1" with 3 decimals, or NO_VALUE when there is none. */
 	Cell uValueCell(const RZ::RoomConstruction& component) const;
-	/*! "%L1" with fixed decimals. */
-	static QString fixed(double value, int decimals);
 };
 
 #endif // ReportFrameComponentTableH

@@ -3,6 +3,7 @@
 #include "RZ_Room.h"
 
 #include "ReportFrameAccess.h"
+#include "ReportTables.h"
 
 ReportFrameFixedTemperatureComponents::ReportFrameFixedTemperatureComponents(Report* report,
 	QTextDocument* document) :
@@ -33,7 +34,7 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameFixedTemperatureComponent
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_FixedTemperature)) {
 		const double otherSide = room.m_constructions[position].m_oppositeTemperature - 273.15;
-		result.push_back(roomSideRow(position, Cell{fixed(otherSide, 1), Qt::AlignRight}));
+		result.push_back(roomSideRow(position, Cell{ReportTables::fixed(otherSide, 1), Qt::AlignRight}));
 	}
 	return result;
 }
