@@ -35,4 +35,9 @@ QString fixed(double value, int decimals) {
 	return QStringLiteral("%L1").arg(value, 0, 'f', decimals);
 }
 
+
+QString plainTextHtml(const QString& text) {
+	return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
 } // namespace ReportTables

@@ -20,6 +20,9 @@ namespace ReportTables {
 	/*! "%L1" with fixed decimals: the number in the user's language. */
 	QString fixed(double value, int decimals);
 
+	/*! A text typed by the user (plain text, line breaks kept) as HTML of a cell or text frame. */
+	QString plainTextHtml(const QString& text);
+
 } // namespace ReportTables
 
 #endif // ReportTablesH
