@@ -20,6 +20,9 @@ public:
 	void draw(QPainter* painter, const QPointF& topLeft) override;
 	QVector<QRectF> subFrames() const override;
 
+	/*! The table shown. */
+	Table* table() const { return m_table; }
+
 private:
 	Table*	m_table;
 };

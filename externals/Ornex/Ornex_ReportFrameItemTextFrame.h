@@ -22,6 +22,9 @@ public:
 	QVector<QRectF> subFrames() const override;
 	bool keepWithNext() const override { return true; }
 
+	/*! The text frame shown. */
+	TextFrame* textFrame() const { return m_textFrame; }
+
 private:
 	TextFrame*	m_textFrame;
 };

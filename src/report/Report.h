@@ -20,9 +20,8 @@ public:
 	/*! The settings belong to the main window and outlive the report. */
 	Report(Ornex::ReportSettingsBase* settings, int value);
 
-	/*! Takes a WendoraReportData with both pointers set and builds the frames. */
+	/*! Takes a WendoraReportData with both pointers set. */
 	void setReportData(const Ornex::ReportData* data) override;
-	/*! Builds the frame list. */
 	void createFrames() override;
 	bool isFrameVisible(Ornex::ReportFrameBase* frame, int kind, bool visible) override;
 

@@ -1,32 +1,24 @@
-/*	What a frame of the assessment report reads: the report's model, room, database and settings.  */
+/*	What a frame of the assessment report reads through its report: the model of the run and the settings.  */
 #ifndef ReportFrameAccessH
 #define ReportFrameAccessH
 
-namespace Ornex {
-	class ReportFrameBase;
+#include "Ornex_ReportFrameBase.h"
+
+#include "Report.h"
+#include "ReportSettings.h"
+
+/*! The report of a frame of the assessment report. */
+inline Report* wendoraReport(const Ornex::ReportFrameBase* frame) {
+	return static_cast<Report*>(frame->m_report);
 }
 
-namespace RZ {
-	class Database;
-	class Room;
-	class WendoraModelInterface;
+/*! The settings of the report of a frame: always the program's ReportSettings (settings of another kind, a
+	programming error, read as the defaults). */
+inline const ReportSettings* reportSettings(const Ornex::ReportFrameBase* frame) {
+	const ReportSettings* settings = dynamic_cast<const ReportSettings*>(frame->m_report->m_settings);
+	Q_ASSERT_X(settings != nullptr, "reportSettings", "derivedSettings != nullptr");
+	static const ReportSettings defaults;
+	return settings != nullptr ? settings : &defaults;
 }
-
-class Report;
-class ReportSettings;
-
-/*! The data of the report a frame belongs to. The report has its data (the report is laid out only
-	after setReportData()); settings of another kind than ReportSettings end the program.
-*/
-namespace ReportFrameAccess {
-
-	Report& report(const Ornex::ReportFrameBase& frame);
-	const RZ::WendoraModelInterface& model(const Ornex::ReportFrameBase& frame);
-	/*! The simulated room of the model. */
-	const RZ::Room& room(const Ornex::ReportFrameBase& frame);
-	const RZ::Database& database(const Ornex::ReportFrameBase& frame);
-	const ReportSettings& settings(const Ornex::ReportFrameBase& frame);
-
-} // namespace ReportFrameAccess
 
 #endif // ReportFrameAccessH

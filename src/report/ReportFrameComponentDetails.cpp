@@ -6,7 +6,7 @@
 #include "Ornex_ReportFrameItemTable.h"
 #include "Ornex_ReportFrameItemTextFrame.h"
 #include "RZ_Database.h"
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -37,7 +37,7 @@ ReportFrameComponentDetails::ReportFrameComponentDetails(Report* report, QTextDo
 void ReportFrameComponentDetails::setupTable(Ornex::Table& table, int entries, double width,
 	const QStringList& captions, const QString& emptyMessage)
 {
-	ReportTables::setupPresetTable(table, ReportFrameAccess::settings(*this), 6, std::max(1, entries) + 1, width);
+	ReportTables::setupPresetTable(table, *reportSettings(this), 6, std::max(1, entries) + 1, width);
 	table.setFixedColumnSizes(QVector<double>{5, 25, 15, 15, 15, 25});
 	for (int c = 0; c < 6; ++c) {
 		table.setCellText(c, 0, captions[c]);
@@ -51,8 +51,8 @@ void ReportFrameComponentDetails::setupTable(Ornex::Table& table, int entries, d
 
 
 void ReportFrameComponentDetails::update(QPaintDevice* device, double width) {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
-	const RZ::Database& database = ReportFrameAccess::database(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Database& database = *wendoraReport(this)->m_database;
 	m_tableSpacing = m_report->m_tableSpace;
 	m_headingSpacing = m_report->m_subHeadingSpace;
 

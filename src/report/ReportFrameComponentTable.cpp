@@ -6,7 +6,7 @@
 
 #include "RZ_ConstructionType.h"
 #include "RZ_Database.h"
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -64,7 +64,7 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 		m_headingRects[i] = m_headings[i]->frameRect(device, width);
 	}
 
-	const ReportSettings& settings = ReportFrameAccess::settings(*this);
+	const ReportSettings& settings = *reportSettings(this);
 	const std::vector<Column> tableColumns = columns();
 	const std::vector<Row> entries = rows();
 	const int columnCount = int(tableColumns.size());
@@ -161,7 +161,7 @@ QVector<QRectF> ReportFrameComponentTable::subFrames() const {
 ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned int position,
 	const Cell& otherSide) const
 {
-	const RZ::RoomConstruction& component = ReportFrameAccess::room(*this).m_constructions[position];
+	const RZ::RoomConstruction& component = wendoraReport(this)->m_model->m_room.m_constructions[position];
 	return Row{
 		Cell{QString::number(position), Qt::AlignHCenter},
 		Cell{constructionName(component), Qt::AlignLeft},
@@ -174,7 +174,7 @@ ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned i
 
 
 std::vector<unsigned int> ReportFrameComponentTable::componentsOfKind(int kind) const {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
 	std::vector<unsigned int> positions;
 	for (size_t i = 0; i < room.m_constructions.size(); ++i)
 		if (room.m_constructions[i].m_kind == kind)
@@ -192,7 +192,7 @@ QString ReportFrameComponentTable::constructionName(const RZ::RoomConstruction& 
 
 
 ReportFrameComponentTable::Cell ReportFrameComponentTable::uValueCell(const RZ::RoomConstruction& component) const {
-	const RZ::Database& database = ReportFrameAccess::database(*this);
+	const RZ::Database& database = *wendoraReport(this)->m_database;
 	const RZ::ConstructionType* constructionType = database.constructionById(component.m_constructionTypeId);
 	double u = 0;
 	if (constructionType != nullptr && constructionType->calculateUValue(u, database, component.m_rsi, component.m_rsi))

@@ -3,6 +3,7 @@
 #include "Ornex_ReportFrameItemTable.h"
 #include "Ornex_ReportFrameItemTextFrame.h"
 #include "RZ_Database.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -47,8 +48,8 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 		addItem(new Ornex::ReportFrameItemTextFrame(&m_legend, device, width, m_headingSpacing, 0, false));
 	}
 
-	const ReportSettings& settings = ReportFrameAccess::settings(*this);
-	const RZ::Database& database = ReportFrameAccess::database(*this);
+	const ReportSettings& settings = *reportSettings(this);
+	const RZ::Database& database = *wendoraReport(this)->m_database;
 	const RZ::ConstructionType* construction = m_constructionTypeId > 0
 			? database.constructionById(unsigned(m_constructionTypeId)) : nullptr;
 

@@ -1,6 +1,6 @@
 #include "ReportFrameExteriorComponents.h"
 
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -46,7 +46,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameExteriorComponents::co
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameExteriorComponents::rows() const {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {
 		const RZ::RoomConstruction& component = room.m_constructions[position];

@@ -1,6 +1,6 @@
 #include "ReportFrameFixedTemperatureComponents.h"
 
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "ReportFrameAccess.h"
 #include "ReportTables.h"
@@ -30,7 +30,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameFixedTemperatureCompon
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameFixedTemperatureComponents::rows() const {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_FixedTemperature)) {
 		const double otherSide = room.m_constructions[position].m_oppositeTemperature - 273.15;

@@ -2,7 +2,7 @@
 
 #include "Ornex_ReportFrameItemTable.h"
 #include "Ornex_ReportFrameItemTextFrame.h"
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -21,7 +21,7 @@ ReportFrameInnerLoadsHeating::ReportFrameInnerLoadsHeating(Report* report, QText
 
 
 void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
-	const RZ::DIN4108_2Assessment& assessment = ReportFrameAccess::room(*this).m_din4108_2Assessment;
+	const RZ::DIN4108_2Assessment& assessment = wendoraReport(this)->m_model->m_room.m_din4108_2Assessment;
 	m_afterHeadingSpacing = m_report->m_afterHeadingSpace;
 	m_headingSpacing = m_report->m_headingSpace;
 	const auto setColumnWidths = [width](Ornex::Table& table) {

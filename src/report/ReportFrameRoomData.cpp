@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
 #include "ReportFrameAccess.h"
@@ -20,7 +20,7 @@ ReportFrameRoomData::ReportFrameRoomData(Report* report, QTextDocument* document
 
 
 void ReportFrameRoomData::update(QPaintDevice* device, double width) {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
 	m_topSpacing = m_report->m_afterHeadingSpace;
 	m_heading.setText(QStringLiteral("<h2>%1</h2>").arg(tr("Room Data")));
 	m_heading.setBackgroundColor(Qt::white);

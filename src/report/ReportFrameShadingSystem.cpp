@@ -4,7 +4,7 @@
 #include <map>
 
 #include "RZ_Database.h"
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 
 #include "ReportFrameAccess.h"
 
@@ -30,8 +30,8 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameShadingSystem::columns
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameShadingSystem::rows() const {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
-	const RZ::Database& database = ReportFrameAccess::database(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Database& database = *wendoraReport(this)->m_database;
 	// shading type id -> window type ids of the outer components it shades (0: a component without a window)
 	std::map<unsigned int, std::vector<unsigned int> > windowsByShading;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {

@@ -1,6 +1,6 @@
 #include "ReportFrameWindows.h"
 
-#include "RZ_Room.h"
+#include "RZ_WendoraModelInterface.h"
 #include "RZ_ShadingType.h"
 #include "RZ_WindowType.h"
 
@@ -34,7 +34,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameWindows::columns() con
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameWindows::rows() const {
-	const RZ::Room& room = ReportFrameAccess::room(*this);
+	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
 	const std::vector<RZ::StructuralShading>& structuralShadings = room.m_shadingControlModel.m_structuralShading;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {

@@ -38,7 +38,7 @@ public:
 	bool	OverTemperaturTable;
 	/*! Hours-over bar chart (only together with the table). */
 	bool	OverTemperaturChart;
-	/*! Table preset of the input-data frames: frame width and cell margin of the base, white. */
+	/*! Preset of the report's data tables: frame width and cell margin of the base, white. */
 	Ornex::TablePrepare	m_tablePrepare;
 };
 

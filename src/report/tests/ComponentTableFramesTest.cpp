@@ -11,7 +11,7 @@
 #include "ReportFrameInteriorComponents.h"
 #include "ReportFrameShadingSystem.h"
 #include "ReportFrameWindows.h"
-#include "ReportTestFixture.h"
+#include "ReportInputFixture.h"
 
 using ReportTest::Fixture;
 using RC = RZ::RoomConstruction;
@@ -30,14 +30,6 @@ std::unique_ptr<ReportFrameComponentTable> createFrame(Fixture& f, const QString
 	if (name == "windows")
 		return std::unique_ptr<ReportFrameComponentTable>(new ReportFrameWindows(&f.m_report, document));
 	return std::unique_ptr<ReportFrameComponentTable>(new ReportFrameShadingSystem(&f.m_report, document));
-}
-
-/*! The texts of a table row. */
-QStringList rowTexts(const Ornex::Table& table, int row) {
-	QStringList texts;
-	for (int c = 0; c < table.columnCount(); ++c)
-		texts << table.cellText(c, row);
-	return texts;
 }
 
 Qt::Alignment horizontal(Ornex::Table& table, int column, int row) {

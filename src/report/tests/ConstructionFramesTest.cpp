@@ -8,22 +8,10 @@
 
 #include "ReportFrameComponentDetails.h"
 #include "ReportFrameConstruction.h"
-#include "ReportTestFixture.h"
+#include "ReportInputFixture.h"
 
 using ReportTest::Fixture;
 using RC = RZ::RoomConstruction;
-
-namespace {
-
-QStringList rowTexts(const Ornex::Table& table, int row) {
-	QStringList texts;
-	for (int c = 0; c < table.columnCount(); ++c)
-		texts << table.cellText(c, row);
-	return texts;
-}
-
-} // namespace
-
 
 class ConstructionFramesTest : public QObject {
 	Q_OBJECT

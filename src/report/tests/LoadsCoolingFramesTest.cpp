@@ -5,18 +5,11 @@
 
 #include "ReportFrameInnerLoadsHeating.h"
 #include "ReportFramePassiveCooling.h"
-#include "ReportTestFixture.h"
+#include "ReportInputFixture.h"
 
 using ReportTest::Fixture;
 
 namespace {
-
-QStringList rowTexts(const Ornex::Table& table, int row) {
-	QStringList texts;
-	for (int c = 0; c < table.columnCount(); ++c)
-		texts << table.cellText(c, row);
-	return texts;
-}
 
 /*! Results of a run: output times 0 .. hours h, the cooling energy falling evenly to finalEnergy (J). */
 void setCoolingEnergy(RZ::WendoraModelInterface& model, int hours, double finalEnergy) {

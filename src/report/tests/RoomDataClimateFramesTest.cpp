@@ -7,7 +7,7 @@
 
 #include "ReportFrameClimate.h"
 #include "ReportFrameRoomData.h"
-#include "ReportTestFixture.h"
+#include "ReportInputFixture.h"
 
 using ReportTest::Fixture;
 
