@@ -70,7 +70,7 @@ protected:
 
 	/*! Writes J from the model's elements (those outside a band matrix's bandwidths are left out).
 		Returns as jacobianDQ(). */
-	int jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J);
+	virtual int jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J);
 
 	/*! Takes over matrix A (dense or band, created with the integrator's SUNDIALS context), creates the
 		matching SUNDIALS direct solver and attaches both to the integrator's CVODE memory together with

@@ -311,6 +311,8 @@ void RoomModelDialog::createLayout() {
 	m_materialDBWidget->setMinimumHeight(350);
 	m_constructionDBWidget = new ConstructionDBWidget(this, m_db);
 	m_constructionDBWidget->setMinimumHeight(350);
+	// the removal question names the project's components that use a construction type
+	m_constructionDBWidget->setRoom(m_room);
 	connect(m_advancedSettingsInputWidget, &AdvancedSettingsInputWidget::constructionDisplaySettingsChanged,
 			m_constructionDBWidget, &ConstructionDBWidget::setRoomSideAtTop);
 	m_windowDBWidget = new WindowDBWidget(this, m_db);

@@ -184,6 +184,9 @@ private:
 	void reopenGlobalLog();
 	/*! Hands the model of the last run to the results area. */
 	void updateResultsArea();
+	/*! The report of the last run in its preview with the input and output option pages, modal; afterwards
+		preview, data and report are destroyed, in this order. */
+	void showReport();
 
 	ButtonBar*							m_buttonBar;
 	CalculationInputWidget*				m_calculationInputWidget;

@@ -1,6 +1,8 @@
 // RoomModelDialog: the in-process simulation run with its progress, and the report action that
-// runs the simulation first.
+// runs the simulation first and shows the report's preview.
 #include "RoomModelDialog.h"
+
+#include <memory>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 
 #include "Ornex_Directories.h"
 #include "Ornex_MessageDialog.h"
+#include "Ornex_ReportPreview.h"
 
 #include "RZ_Climate.h"
 #include "RZ_Constants.h"
@@ -28,9 +31,12 @@
 
 #include "ButtonBar.h"
 #include "LogStartLine.h"
+#include "Report.h"
+#include "ReportSettings.h"
 #include "RunDialog.h"
 #include "SavingOutputsWindow.h"
 #include "SlotGuard.h"
+#include "WendoraReportPageWidget.h"
 
 namespace {
 
@@ -87,10 +93,24 @@ void RoomModelDialog::onToolButtonReportClicked() {
 				return;
 			}
 		}
-		Ornex::MessageDialog::information(this, tr("Assessment report"),
-			tr("The simulation results are up to date. The printable assessment report and its preview are not "
-			   "part of this version of the program yet."));
+		showReport();
 	});
+}
+
+
+void RoomModelDialog::showReport() {
+	// destroyed in reverse order: the preview, the data, the report
+	std::unique_ptr<Report> report(new Report(m_reportSettings, m_reportSettings->m_reportValue));
+	std::unique_ptr<WendoraReportData> data(new WendoraReportData(m_modelInterface, m_db));
+	report->setReportData(data.get());
+	std::unique_ptr<Ornex::ReportPreview> preview(new Ornex::ReportPreview(report.get(), data.get(), this));
+	preview->set(QString(), QString("%1 %2").arg(QString::fromUtf8(RZ::PROGRAM_NAME), QString::fromUtf8(RZ::LONG_VERSION)),
+				 m_modelInterface->m_room.m_projectInformation.m_projectName, tr("Assessment report"));
+	preview->addPage(tr("Input options"), new WendoraReportPageWidget(preview.get(), m_modelInterface,
+																	  WendoraReportPageWidget::PK_InputOptions));
+	preview->addPage(tr("Output options"), new WendoraReportPageWidget(preview.get(), m_modelInterface,
+																	   WendoraReportPageWidget::PK_OutputOptions));
+	preview->exec();
 }
 
 

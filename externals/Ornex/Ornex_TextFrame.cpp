@@ -78,8 +78,39 @@ void TextFrame::drawFrame(QPainter* painter, const QPointF& topLeft, double widt
 	painter->translate(topLeft);
 	if (m_backgroundColor.isValid())
 		painter->fillRect(visible, m_backgroundColor);
-	m_document->documentLayout()->draw(painter, context);
+	if (painter->hasClipping()) {
+		painter->setPen(context.palette.color(QPalette::Text));
+		const double below = drawParagraphAtClipTop(painter, context.clip);
+		context.clip.setTop(std::max(context.clip.top(), below));
+	}
+	if (context.clip.isNull() || context.clip.height() > 0)
+		m_document->documentLayout()->draw(painter, context);
 	painter->restore();
+}
+
+
+double TextFrame::drawParagraphAtClipTop(QPainter* painter, const QRectF& clip) const {
+	// Qt draws a paragraph that the clip cuts from the line above the clip on (hidden by the clip, but its text
+	// is in a PDF): the lines of a paragraph that runs into the clip from above are drawn here, each once
+	const QAbstractTextDocumentLayout* documentLayout = m_document->documentLayout();
+	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+		const QRectF blockRect = documentLayout->blockBoundingRect(block);
+		if (blockRect.top() >= clip.top())
+			break;
+		const QTextLayout* layout = block.layout();
+		if (blockRect.bottom() <= clip.top() || layout == nullptr
+			|| m_document->frameAt(block.position()) != m_document->rootFrame())
+			continue;	// above the clip, or in a table, which Qt draws whole
+		const QPointF origin = blockRect.topLeft() - layout->boundingRect().topLeft();
+		for (int i = 0; i < layout->lineCount(); ++i) {
+			const QTextLine line = layout->lineAt(i);
+			const double middle = origin.y() + line.y() + line.height()/2;
+			if (middle > clip.top() && middle < clip.bottom())
+				line.draw(painter, origin);
+		}
+		return blockRect.bottom() + CLIP_TOLERANCE;	// the rest of the document, below the paragraph
+	}
+	return clip.top();
 }
 
 

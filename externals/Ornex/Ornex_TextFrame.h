@@ -43,6 +43,9 @@ public:
 
 private:
 	void layout(QPaintDevice* device, double width);
+	/*! Draws the lines inside the clip of the paragraph that the clip's top cuts; returns where the rest of the
+		document starts (the clip's top when no paragraph is cut). */
+	double drawParagraphAtClipTop(QPainter* painter, const QRectF& clip) const;
 
 	QTextDocument*	m_reportDocument;
 	QTextDocument*	m_document;

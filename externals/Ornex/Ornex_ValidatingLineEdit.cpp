@@ -24,7 +24,8 @@ void ValidatingLineEdit::setValue(double v) {
 
 void ValidatingLineEdit::paintEvent(QPaintEvent* event) {
 	QLineEdit::paintEvent(event);
-	if (isMarked())
+	// an empty read-only field (an editor showing nothing) has no entry to correct
+	if (isMarked() && !(isReadOnly() && text().isEmpty()))
 		paintInvalidMark(this);
 }
 

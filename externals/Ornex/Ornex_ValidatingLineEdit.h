@@ -10,7 +10,8 @@ namespace Ornex {
 
 /*! Line edit for a number in the user interface's locale inside a range (ValidatingInputBase::setup).
 	Every change of the text is validated; an invalid text is marked on the field with the error
-	text as tool tip. After editingFinished() with a valid text it emits editingFinishedSuccessfully().
+	text as tool tip; an empty read-only field is drawn without the mark. After editingFinished()
+	with a valid text it emits editingFinishedSuccessfully().
 */
 class ValidatingLineEdit : public QLineEdit, public ValidatingInputBase {
 	Q_OBJECT

@@ -1,5 +1,6 @@
 #include "RZ_Database.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QCoreApplication>
@@ -431,6 +432,16 @@ unsigned int Database::addMaterial(const Material& m, unsigned int id) { return 
 void Database::deleteMaterial(unsigned int id) {
 	m_materials.erase(id);
 	m_projectItems[ProjectDatabaseItemInfo::PDI_Material].erase(id);
+}
+
+std::vector<unsigned int> Database::constructionTypesUsingMaterial(unsigned int id) const {
+	std::vector<unsigned int> ids;
+	for (const auto& it : m_constructionTypes) {
+		const std::vector<int>& layers = it.second.m_materialIds;
+		if (std::find(layers.begin(), layers.end(), static_cast<int>(id)) != layers.end())
+			ids.push_back(it.first);
+	}
+	return ids;
 }
 
 unsigned int Database::addWindowType(const WindowType& w, unsigned int id) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include <QList>
 #include <QSet>
@@ -100,6 +101,9 @@ public:
 	void deleteWindowType(unsigned int id);
 	unsigned int addShadingType(const ShadingType& s, unsigned int id);
 	void deleteShadingType(unsigned int id);
+
+	/*! Ids of the construction types (ascending) that have a layer of material id. */
+	std::vector<unsigned int> constructionTypesUsingMaterial(unsigned int id) const;
 
 	void addConstructionUserkey1(const QString& key);
 	void addConstructionUserkey2(const QString& key);

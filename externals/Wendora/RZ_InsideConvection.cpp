@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace RZ {
 
@@ -20,14 +22,36 @@ InsideConvection::InsideConvection(double insideTilt, double rsi, double radiati
 }
 
 
+namespace {
+
+/*! x^(1/3) for x > 0 by two Halley steps from a guess within a few per cent (the exponent divided by three in
+	the bits of the number): to about 1e-13, a fraction of the time of std::cbrt, which the room model needs for
+	every inside surface in every evaluation. */
+double cubeRoot(double x) {
+	std::uint64_t bits;
+	std::memcpy(&bits, &x, sizeof(bits));
+	bits = bits/3 + 0x2A9F7893782DA1CEULL;
+	double y;
+	std::memcpy(&y, &bits, sizeof(y));
+	for (int i = 0; i < 2; ++i) {
+		const double y3 = y*y*y;
+		y *= (y3 + 2*x)/(2*y3 + x);
+	}
+	return y;
+}
+
+} // namespace
+
+
 double InsideConvection::coefficient(double dT) const {
 	if (!m_natural)
 		return m_fixed;
 	const double r2 = dT*dT + SMOOTHING*SMOOTHING;
 	// the direction blended smoothly: dT/sqrt(dT^2 + d^2) runs from -1 to 1
-	const double s = dT/std::sqrt(r2);
+	const double r = std::sqrt(r2);
+	const double s = dT/r;
 	const double factor = 0.5*(m_warmer + m_colder) + 0.5*(m_warmer - m_colder)*s;
-	return factor*std::cbrt(std::sqrt(r2));
+	return factor*cubeRoot(r);
 }
 
 } // namespace RZ

@@ -10,6 +10,8 @@
 #include "ZUL_Exception.h"
 #include "ZUL_FileSetReplacement.h"
 
+#include "RZ_NumberFormat.h"
+
 namespace RZ {
 
 namespace {
@@ -191,19 +193,29 @@ void OutputManager::updateAggregatedOutputs() {
 std::string OutputManager::tableText(const std::vector<std::string> & captions,
 									 const std::vector<const std::vector<double> *> & columns) const
 {
-	std::ostringstream out;
-	out << "Time [d]";
-	for (const std::string & c : captions)
-		out << '\t' << c;
-	out << '\n';
-	out << std::setprecision(10);
-	for (size_t i = 0; i < m_timePoints.size(); ++i) {
-		out << m_timePoints[i];
-		for (const std::vector<double> * col : columns)
-			out << '\t' << (i < col->size() ? (*col)[i] : 0.0);
-		out << '\n';
+	// ten significant digits as "%.10g" prints them, formatted into one buffer (streams and printf take ten
+	// times as long for the half million numbers of an annual run)
+	std::string out;
+	out.reserve(m_timePoints.size()*(columns.size() + 1)*13 + 64*(captions.size() + 1));
+	out += "Time [d]";
+	for (const std::string & c : captions) {
+		out += '\t';
+		out += c;
 	}
-	return out.str();
+	out += '\n';
+	char number[NumberFormat::MAX_LENGTH];
+	auto append = [&out, &number](double v) {
+		out.append(number, NumberFormat::formatGeneral10(number, v));
+	};
+	for (size_t i = 0; i < m_timePoints.size(); ++i) {
+		append(m_timePoints[i]);
+		for (const std::vector<double> * col : columns) {
+			out += '\t';
+			append(i < col->size() ? (*col)[i] : 0.0);
+		}
+		out += '\n';
+	}
+	return out;
 }
 
 

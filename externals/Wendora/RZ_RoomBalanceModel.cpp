@@ -446,8 +446,8 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		if (m_windowSurface[c] >= 0)
 			m_backTemperature[(std::size_t)m_windowSurface[c]] = Te;
 	}
-	// the surface temperatures, with the natural convection of the temperature differences they come to (two
-	// updates of the coefficients from the first solve: a smooth function of the states)
+	// the surface temperatures, with the natural convection of the temperature differences they come to (the
+	// coefficients updated once from a first solve: a smooth function of the states)
 	bool natural = false;
 	for (std::size_t i = 0; i < ns; ++i) {
 		m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(0);
@@ -455,7 +455,7 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	}
 	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
 								m_surfaceTemperature.data());
-	for (int pass = 0; natural && pass < 2; ++pass) {
+	for (int pass = 0; natural && pass < 1; ++pass) {
 		for (std::size_t i = 0; i < ns; ++i)
 			m_convectiveCoefficient[i] = m_surfaces[i].m_convection.coefficient(m_surfaceTemperature[i] - Ta);
 		Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),

@@ -2,6 +2,7 @@
 #ifndef RZ_RoomBalanceModelH
 #define RZ_RoomBalanceModelH
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ namespace RZ {
 	  G_s (T_b,s - T_s) + h_c,s (T_a - T_s) + h_r,s (T_star - T_s) + q_s = 0
 	  T_b the inside cell of the construction (or its equivalent outside temperature without cells; for a window the
 	  outdoor air behind its glazing conductance G_w = 1/(1/U_w - 0.13)); h_c by InsideConvection (natural convection
-	  by the direction of the heat flow, updated twice from the temperatures of a first solve); h_r the long-wave
+	  by the direction of the heat flow, updated once from the temperatures of a first solve); h_r the long-wave
 	  coefficients of the star
 	  node (LongWaveExchange); q_s the absorbed radiation per m2: the radiant part of the internal gains by area and
 	  emissivity, and the solar radiation by SolarDistribution (the beam on the floor first, part of the reflections
@@ -207,6 +208,13 @@ public:
 
 	/*! Text per state ("air temperature", "vapour density", "<component> cell <i>"). */
 	std::vector<std::string> stateDescription() const;
+
+	/*! The hourly inputs of hour h that the Jacobian depends on (air changes and flows, the humidity set point);
+		the others only add to the derivatives. */
+	std::array<double, 4> jacobianInputs(unsigned int hour) const {
+		const HourlyInputs & in = m_p.m_inputs;
+		return {{ in.m_baseAirChange[hour], in.m_increasedAirChange[hour], in.m_mechanicalFlow[hour], in.m_rhSetPoint[hour] }};
+	}
 
 	/*! Convective coefficients of the inside surfaces (opaque ones, then windows) in the last evaluation. */
 	const std::vector<double> & convectiveCoefficients() const { return m_convectiveCoefficient; }

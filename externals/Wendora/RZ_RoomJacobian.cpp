@@ -32,7 +32,8 @@ void RoomJacobian::setup(unsigned int n, const std::vector<unsigned int> & rows,
 	m_f2.resize(n);
 	m_increments.resize(n);
 	m_values.assign(m_rows.size(), 0.0);
-	m_evaluations = 0;
+	m_evaluations = m_reuses = 0;
+	m_valuesValid = false;
 }
 
 
@@ -60,14 +61,20 @@ void RoomJacobian::elementPositions(unsigned int * rows, unsigned int * columns)
 
 
 int RoomJacobian::elements(double t, const double * y, const double * ydot, double * values) {
-	++m_evaluations;
-	std::copy(y, y + m_n, m_y.begin());
-	if (m_atEvaluationPoint) {
+	if (m_atEvaluationPoint || m_stillValid) {
 		const int res = m_f(t, y, m_f2.data());
 		if (res != 0)
 			return res;
-		m_atEvaluationPoint();
+		if (m_valuesValid && m_stillValid && m_stillValid()) {
+			++m_reuses;
+			std::copy(m_values.begin(), m_values.end(), values);
+			return 0;
+		}
+		if (m_atEvaluationPoint)
+			m_atEvaluationPoint();
 	}
+	++m_evaluations;
+	std::copy(y, y + m_n, m_y.begin());
 	for (std::size_t g = 0; g < m_groupColumns.size(); ++g) {
 		// the increment of the direct solvers' difference quotients
 		for (unsigned int j : m_groupColumns[g]) {
@@ -82,6 +89,9 @@ int RoomJacobian::elements(double t, const double * y, const double * ydot, doub
 		for (unsigned int k : m_groupElements[g])
 			values[k] = (m_f2[m_rows[k]] - ydot[m_rows[k]])/m_increments[m_columns[k]];
 	}
+	if (values != m_values.data())
+		std::copy(values, values + m_values.size(), m_values.begin());
+	m_valuesValid = true;
 	return 0;
 }
 

@@ -31,6 +31,9 @@ public:
 
 	/*! Called after f was evaluated at the point of each new Jacobian (the model notes its regime there). */
 	std::function<void()>			m_atEvaluationPoint;
+	/*! Called after f was evaluated at the point of a requested Jacobian: true when the last one still holds
+		there (the model's regime is the same), so that it is handed out again without difference quotients. */
+	std::function<bool()>			m_stillValid;
 
 	/*! Band half-widths of the pattern. */
 	unsigned int upperBandwidth() const { return m_upper; }
@@ -44,8 +47,9 @@ public:
 	void elementPositions(unsigned int * rows, unsigned int * columns) const override;
 	int elements(double t, const double * y, const double * ydot, double * values) override;
 
-	/*! Number of evaluations of J. */
+	/*! Number of evaluations of J (difference quotients), and of requests served by the last one. */
 	unsigned long evaluations() const { return m_evaluations; }
+	unsigned long reuses() const { return m_reuses; }
 
 private:
 	unsigned int					m_n = 0;
@@ -63,6 +67,8 @@ private:
 	/*! Elements of the last setup() for jacTimesVec(). */
 	std::vector<double>				m_values;
 	unsigned long					m_evaluations = 0;
+	unsigned long					m_reuses = 0;
+	bool							m_valuesValid = false;
 };
 
 } // namespace RZ

@@ -420,7 +420,7 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 			double zF = 1;
 			if (ss != nullptr && ss->m_shadingValues.size() == H)
 				zF = ss->m_shadingValues[h];
-			else if (useGeometry && site.m_sunAltitudeDeg[h] > 0)
+			else if (useGeometry && site.m_sunAltitudeDeg[h] > 0 && direct + circumsolar > 0)
 				zF = geometry.sunlitFraction(rc.m_orientation, rc.m_inclination, site.m_sunAzimuthDeg[h], site.m_sunAltitudeDeg[h]);
 			if (ss != nullptr)
 				ss->m_hourlyFactors[h] = zF;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <ostream>
 
 #include "ZUL_ArgString.h"
@@ -115,6 +116,12 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 		m_jacobian.m_atEvaluationPoint = [this]() {
 			m_jacobianRegime = m_balance.m_regime;
 			m_jacobianConvection = m_balance.convectiveCoefficients();
+			m_jacobianInputs = m_balance.jacobianInputs(m_lastHour);
+		};
+		// a Jacobian the integrator asks for after a restart or a failed step is often the last one still
+		m_jacobian.m_stillValid = [this]() {
+			return m_balance.m_regime == m_jacobianRegime && !convectionChanged(m_balance.convectiveCoefficients())
+					&& m_balance.jacobianInputs(m_lastHour) == m_jacobianInputs;
 		};
 		m_jacobianRefreshRequested = false;
 	}
@@ -132,8 +139,8 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_fA.assign(m_flowCount, 0.0);
 	m_fM.assign(m_flowCount, 0.0);
 	m_fB.assign(m_flowCount, 0.0);
-	m_yLeft = m_yA = m_yM = m_yB = m_y0;
-	m_fBEnd.m_valid = false;
+	m_yLeft = m_yM = m_yB = m_y0;
+	m_midSampled = false;
 	m_pendingOutputs.clear();
 	m_tLeft = m_tLastOutput = 0;
 
@@ -174,9 +181,8 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 }
 
 
-bool WendoraModelInterface::convectionChanged() const {
+bool WendoraModelInterface::convectionChanged(const std::vector<double> & h) const {
 	// natural convection changes the Jacobian smoothly: a new one once a coefficient moved by a third
-	const std::vector<double> & h = m_balance.convectiveCoefficients();
 	if (h.size() != m_jacobianConvection.size())
 		return true;
 	for (std::size_t i = 0; i < h.size(); ++i)
@@ -231,8 +237,15 @@ MERIDO::ModelInterface::CalculationResult WendoraModelInterface::setY(const doub
 MERIDO::ModelInterface::CalculationResult WendoraModelInterface::ydot(double * ydot) {
 	++m_rhsCount;
 	const unsigned int K = m_airFlowStateCount;
+	// the step that ends at a full hour where the hourly inputs jump belongs to the hour it ends: its end is
+	// evaluated with that hour's inputs (the next step starts with the new ones)
+	unsigned int hour = RoomBalanceModel::hourOfYear(m_t);
+	if (m_cvode && m_cvode->stopTime > 0 && std::fabs(m_t - m_cvode->stopTime) < 1e-6)
+		hour = hourEndingAt(m_t);
+	m_lastHour = hour;
+	m_evaluatedTime = std::numeric_limits<double>::quiet_NaN();
 	// a non-finite derivative lets CVODE retry with a smaller step
-	if (!m_balance.evaluate(m_t, RoomBalanceModel::hourOfYear(m_t), m_y.data() + K, ydot + K))
+	if (!m_balance.evaluate(m_t, hour, m_y.data() + K, ydot + K))
 		return CalculationRecoverableError;
 	for (unsigned int k = 0; k < K; ++k)
 		ydot[k] = m_balance.m_flows[AIR_FLOWS[k]];
@@ -242,6 +255,8 @@ MERIDO::ModelInterface::CalculationResult WendoraModelInterface::ydot(double * y
 
 void WendoraModelInterface::evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows) {
 	m_balance.evaluate(t, hour, y + m_airFlowStateCount, m_work.data());
+	m_evaluatedTime = t;
+	m_evaluatedHour = hour;
 	std::copy(m_balance.m_flows, m_balance.m_flows + RoomBalanceModel::NUM_F, flows.begin());
 	for (unsigned int c = 0; c < m_modelConstructionCount; ++c) {
 		const RoomBalanceModel::ComponentResults & r = m_balance.m_componentResults[c];
@@ -255,33 +270,6 @@ void WendoraModelInterface::evaluateFlows(double t, unsigned int hour, const dou
 		f[OutputManager::RoomSidePart2] = 0;
 		f[OutputManager::WindowPart1] = r.m_windowConduction;
 		f[OutputManager::WindowPart2] = r.m_windowSolar;
-	}
-}
-
-
-void WendoraModelInterface::integrateSegment(double a, double b, const double * ya, const double * ym, const double * yb) {
-	// the hour's constant inputs hold on the whole segment: the right value at a, the left value at b
-	const double mid = 0.5*(a + b);
-	// the flows at a were evaluated as the end of the previous segment (the same state ya), unless a full
-	// hour lies at a (the next hour's inputs hold now) or an importer changed the external inputs
-	const unsigned int hourA = RoomBalanceModel::hourOfYear(a);
-	if (m_fBEnd.m_valid && m_fBEnd.m_time == a && hourEndingAt(a) == hourA
-		&& m_fBEnd.m_externalHeatFlow == m_balance.m_externalHeatFlow
-		&& m_fBEnd.m_externalVapourSource == m_balance.m_externalVapourSource)
-		m_fA.swap(m_fB);
-	else
-		evaluateFlows(a, hourA, ya, m_fA);
-	evaluateFlows(mid, RoomBalanceModel::hourOfYear(mid), ym, m_fM);
-	evaluateFlows(b, hourEndingAt(b), yb, m_fB);
-	m_fBEnd.m_valid = true;
-	m_fBEnd.m_time = b;
-	m_fBEnd.m_externalHeatFlow = m_balance.m_externalHeatFlow;
-	m_fBEnd.m_externalVapourSource = m_balance.m_externalVapourSource;
-	const double w = (b - a)/6;
-	for (unsigned int k = 0; k < m_flowCount; ++k) {
-		double I = w*(m_fA[k] + 4*m_fM[k] + m_fB[k]);
-		m_sinceOutput[k] += I;
-		m_cumulated[k] += I;
 	}
 }
 
@@ -301,9 +289,15 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		CVodeSetJacEvalFrequency(m_cvode->cvodeMem(), FREQUENCY_NEVER);
 		CVodeSetLSetupFrequency(m_cvode->cvodeMem(), FREQUENCY_NEVER);
 	}
+	// the regime of the controls at the end of the step (its last evaluation), before the samples below
+	const unsigned int regime = m_balance.m_regime;
+	const unsigned int hour = m_lastHour;
+	m_stepConvection = m_balance.convectiveCoefficients();
 	if (!m_integrationStarted || t <= m_tLeft) {
 		m_tLeft = m_tLastOutput = t;
 		std::copy(y, y + nState, m_yLeft.begin());
+		evaluateFlows(t, RoomBalanceModel::hourOfYear(t), y, m_fA);
+		m_midSampled = false;
 		m_integrationStarted = true;
 	}
 	else {
@@ -323,33 +317,45 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 					yx[i] = (1 - alpha)*m_yLeft[i] + alpha*y[i];
 			}
 		};
-		double a = m_tLeft;
-		m_yA = m_yLeft;
-		while (a < t) {
-			const double nextOut = MERIDO::OutputScheduler::nextOutputTime(a);
-			const bool atOutput = nextOut <= t + 1e-8;
-			const double b = atOutput ? nextOut : t;
-			stateAt(0.5*(a + b), m_yM);
-			stateAt(b, m_yB);
-			integrateSegment(a, b, m_yA.data(), m_yM.data(), m_yB.data());
-			if (atOutput) {
-				HourIntegrals hi;
-				hi.m_time = b;
-				hi.m_duration = b - m_tLastOutput;
-				hi.m_firstRecorded = false;
-				if (b >= m_outputStart - 1e-6 && !m_recordStarted) {
-					std::fill(m_cumulated.begin(), m_cumulated.end(), 0.0);
-					hi.m_firstRecorded = true;
-					m_recordStarted = true;
-				}
-				hi.m_integrals = m_sinceOutput;
-				hi.m_cumulated = m_cumulated;
-				m_pendingOutputs.push_back(hi);
-				std::fill(m_sinceOutput.begin(), m_sinceOutput.end(), 0.0);
-				m_tLastOutput = b;
+		// Simpson's rule over each output interval from its start, middle and end, sampled as the steps pass them
+		// (the flows at the start are those at the end of the previous interval with the new hour's inputs)
+		for (;;) {
+			const double a = m_tLastOutput, b = MERIDO::OutputScheduler::nextOutputTime(a), mid = 0.5*(a + b);
+			if (!m_midSampled && mid <= t + 1e-8) {
+				stateAt(mid, m_yM);
+				evaluateFlows(mid, RoomBalanceModel::hourOfYear(mid), m_yM.data(), m_fM);
+				m_midSampled = true;
 			}
-			a = b;
-			m_yA.swap(m_yB);
+			if (b > t + 1e-8)
+				break;
+			stateAt(b, m_yB);
+			evaluateFlows(b, hourEndingAt(b), m_yB.data(), m_fB);
+			const double w = (b - a)/6;
+			for (unsigned int k = 0; k < m_flowCount; ++k) {
+				const double I = w*(m_fA[k] + 4*m_fM[k] + m_fB[k]);
+				m_sinceOutput[k] += I;
+				m_cumulated[k] += I;
+			}
+			HourIntegrals hi;
+			hi.m_time = b;
+			hi.m_duration = b - a;
+			hi.m_firstRecorded = false;
+			if (b >= m_outputStart - 1e-6 && !m_recordStarted) {
+				std::fill(m_cumulated.begin(), m_cumulated.end(), 0.0);
+				hi.m_firstRecorded = true;
+				m_recordStarted = true;
+			}
+			hi.m_integrals = m_sinceOutput;
+			hi.m_cumulated = m_cumulated;
+			m_pendingOutputs.push_back(hi);
+			std::fill(m_sinceOutput.begin(), m_sinceOutput.end(), 0.0);
+			m_tLastOutput = b;
+			m_midSampled = false;
+			const unsigned int next = RoomBalanceModel::hourOfYear(b);
+			if (m_balance.inputsJumpAt(next))
+				evaluateFlows(b, next, m_yB.data(), m_fA);
+			else
+				m_fA.swap(m_fB);
 		}
 		m_tLeft = t;
 		std::copy(y, y + nState, m_yLeft.begin());
@@ -363,7 +369,8 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 			CVodeSetLSetupFrequency(mem, FREQUENCY_NEVER);
 			m_jacobianRefreshRequested = false;
 		}
-		if (m_balance.m_regime != m_jacobianRegime || convectionChanged()) {
+		if (regime != m_jacobianRegime || convectionChanged(m_stepConvection)
+			|| m_balance.jacobianInputs(hour) != m_jacobianInputs) {
 			CVodeSetJacEvalFrequency(mem, 1);
 			CVodeSetLSetupFrequency(mem, 1);
 			m_jacobianRefreshRequested = true;
@@ -372,6 +379,10 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 	// no step crosses a full hour at which an hourly input jumps (the history of the implicit formula would
 	// smear the jump over the following steps)
 	if (m_cvode) {
+		// a step that stopped at a jump: the integrator restarts from here, with the new inputs and no history
+		// of the old ones (which would smear the jump over the following steps)
+		if (t > 0 && std::fabs(t - m_cvode->stopTime) < 1e-6 && t < m_tEnd)
+			m_cvode->reinitRequested = true;
 		const double next = m_balance.nextInputJump(t);
 		m_cvode->stopTime = next < m_tEnd ? next : m_tEnd;
 	}
@@ -411,10 +422,12 @@ void WendoraModelInterface::cacheOutputs(double t, const double * y) {
 	}
 	else if (hi != nullptr) {
 		hour = hourEndingAt(t);
-		evaluateFlows(t, hour, y, m_fB); // the balance model's results now belong to the hour ending at t
-		m_fBEnd.m_valid = false;
+		// the balance model's results (temperatures) of the hour ending at t: the samples of the step left them
+		// there unless an input jumps at t
+		if (!(m_evaluatedTime == t && m_evaluatedHour == hour))
+			evaluateFlows(t, hour, y, m_fB);
 		for (unsigned int k = 0; k < m_flowCount; ++k)
-			means[k] = hi->m_duration > 0 ? hi->m_integrals[k]/hi->m_duration : m_fB[k];
+			means[k] = hi->m_integrals[k]/hi->m_duration;
 		cumulated = hi->m_cumulated;
 	}
 	else {
@@ -507,7 +520,7 @@ bool WendoraModelInterface::hasErrorWeightsFunction() {
 
 
 std::size_t WendoraModelInterface::serializationSize() const {
-	return (6 + m_yLeft.size() + 2*(std::size_t)m_flowCount + m_airFlowsAtLastOutput.size()
+	return (7 + m_yLeft.size() + 4*(std::size_t)m_flowCount + m_airFlowsAtLastOutput.size()
 			+ m_airFlowsAtRecordStart.size())*sizeof(double);
 }
 
@@ -525,6 +538,9 @@ void WendoraModelInterface::serialize(void* & dataPtr) const {
 	d = std::copy(m_yLeft.begin(), m_yLeft.end(), d);
 	d = std::copy(m_sinceOutput.begin(), m_sinceOutput.end(), d);
 	d = std::copy(m_cumulated.begin(), m_cumulated.end(), d);
+	*d++ = m_midSampled ? 1 : 0;
+	d = std::copy(m_fA.begin(), m_fA.end(), d);
+	d = std::copy(m_fM.begin(), m_fM.end(), d);
 	d = std::copy(m_airFlowsAtLastOutput.begin(), m_airFlowsAtLastOutput.end(), d);
 	d = std::copy(m_airFlowsAtRecordStart.begin(), m_airFlowsAtRecordStart.end(), d);
 	dataPtr = d;
@@ -549,12 +565,16 @@ void WendoraModelInterface::deserialize(void* & dataPtr) {
 	d += m_flowCount;
 	std::copy(d, d + m_flowCount, m_cumulated.begin());
 	d += m_flowCount;
+	m_midSampled = *d++ != 0;
+	std::copy(d, d + m_flowCount, m_fA.begin());
+	d += m_flowCount;
+	std::copy(d, d + m_flowCount, m_fM.begin());
+	d += m_flowCount;
 	std::copy(d, d + m_airFlowsAtLastOutput.size(), m_airFlowsAtLastOutput.begin());
 	d += m_airFlowsAtLastOutput.size();
 	std::copy(d, d + m_airFlowsAtRecordStart.size(), m_airFlowsAtRecordStart.begin());
 	d += m_airFlowsAtRecordStart.size();
 	m_pendingOutputs.clear();
-	m_fBEnd.m_valid = false;
 	dataPtr = d;
 }
 

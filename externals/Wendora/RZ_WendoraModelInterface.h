@@ -2,6 +2,7 @@
 #ifndef RZ_WendoraModelInterfaceH
 #define RZ_WendoraModelInterfaceH
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -36,18 +37,19 @@ class Database;
 	Time runs from 0 to one or two years (31536000 s each); in a two-year run the first year only pre-conditions
 	the room and the output manager receives the second year alone, counted from its start.
 	Hourly constant inputs (schedules) jump at full hours: no integrator step crosses a full hour at which one
-	of them changes its value (the model sets CVODE's stop time to the next such hour). The climate values
-	between the hours are smooth (RoomBalanceModel::HourlyPosition), so steps cross the other full hours, and
-	the outputs at full hours come from the integrator's interpolation.
+	of them changes its value (the model sets CVODE's stop time to the next such hour, evaluates the step's end
+	with the ending hour's inputs and restarts the integrator there, so that no history of the old inputs smears
+	the jump). The climate values between the hours are smooth (RoomBalanceModel::HourlyPosition), so steps
+	cross the other full hours, and the outputs at full hours come from the integrator's interpolation.
 
 	The heat flows of the room air are integrated as additional states in front of the room's states:
 	dQ_k/dt = F_k. The integrator's formula is linear, and the Jacobian rows of these
 	states add up to the air node's row times its heat capacity (RoomJacobian), so the integrated flows stay
 	consistent with the stored heat in every hour, whatever the step sizes, tolerances or corners of the
 	controls; their hourly means are the differences at the output times. The other flows (construction
-	fluxes, moisture) come from Simpson's rule over each step (states inside the step from the integrator's
-	interpolation), with the value of the ending hour on the left and that of the starting hour on the right
-	side of a full hour.
+	fluxes, moisture) come from Simpson's rule over each hour (the states at its start, middle and end from the
+	integrator's interpolation), with the inputs of the starting hour at the start and those of the ending hour
+	at the end.
 */
 class WendoraModelInterface : public MERIDO::ModelInterface, public MERIDO::OutputScheduler, public RZ::WendoraModel {
 public:
@@ -120,13 +122,10 @@ public:
 	QString						m_preconditioner;
 
 private:
-	/*! True when a convective coefficient of the last evaluation differs much from that of the last Jacobian. */
-	bool convectionChanged() const;
+	/*! True when a convective coefficient h (of an evaluation) differs much from that of the last Jacobian. */
+	bool convectionChanged(const std::vector<double> & h) const;
 	/*! Flows of one evaluation: the balance model's room flows followed by the construction fluxes. */
 	void evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows);
-	/*! Integrates all flows over [a, b] (no full hour inside) with Simpson's rule from the states ya, ym, yb
-		at a, (a + b)/2 and b. */
-	void integrateSegment(double a, double b, const double * ya, const double * ym, const double * yb);
 
 	/*! Integrals of the hour that ends at an output time, handed from stepCompleted() to cacheOutputs(). */
 	struct HourIntegrals {
@@ -149,6 +148,12 @@ private:
 		new Jacobian was requested for the next step because the regime changed. */
 	unsigned int							m_jacobianRegime = 0;
 	std::vector<double>						m_jacobianConvection;	///< convective coefficients there
+	std::array<double, 4>					m_jacobianInputs = {{ 0, 0, 0, 0 }};	///< its hourly inputs
+	/*! Hour whose inputs the last evaluation of the derivatives used. */
+	unsigned int							m_lastHour = 0;
+	/*! Time and hour of the last evaluation by evaluateFlows() (NaN after one by the integrator). */
+	double									m_evaluatedTime = 0;
+	unsigned int							m_evaluatedHour = 0;
 	bool									m_jacobianRefreshRequested = false;
 	/*! Absolute tolerance of the integrated air flows [J]. */
 	double									m_airFlowTolerance = 0;
@@ -171,16 +176,13 @@ private:
 	std::vector<double>						m_sinceOutput;		///< integrals since the last output time
 	std::vector<double>						m_cumulated;		///< integrals since the first recorded output
 	std::vector<HourIntegrals>				m_pendingOutputs;
-	std::vector<double>						m_fA, m_fM, m_fB;	///< work arrays
-	/*! The flows in m_fB at the end of the last integrated segment, with the inputs they were evaluated with;
-		they are the flows at the start of the next segment unless the hour or the external inputs changed. */
-	struct SegmentEnd {
-		bool	m_valid = false;
-		double	m_time = 0;
-		double	m_externalHeatFlow = 0;
-		double	m_externalVapourSource = 0;
-	}										m_fBEnd;
-	std::vector<double>						m_yA, m_yM, m_yB;
+	/*! The flows at the start and (once a step passed it) the middle of the current output interval, and at
+		its end (work array). */
+	std::vector<double>						m_fA, m_fM, m_fB;
+	bool									m_midSampled = false;
+	std::vector<double>						m_yM, m_yB;			///< work arrays
+	/*! Convective coefficients at the end of the last step. */
+	std::vector<double>						m_stepConvection;
 
 	std::chrono::steady_clock::time_point	m_lastNotification;
 

@@ -7,19 +7,19 @@ ConstructionSelectionListProxyModel::ConstructionSelectionListProxyModel(QObject
 
 
 void ConstructionSelectionListProxyModel::setInsulationKindFilter(RZ::ConstructionType::InsulationKind kind) {
-	m_insulationKindFilter = kind;
+	m_kindFilter.m_insulationKind = kind;
 	filterChanged();
 }
 
 
 void ConstructionSelectionListProxyModel::setMaterialKindFilter(RZ::ConstructionType::MaterialKind kind) {
-	m_materialKindFilter = kind;
+	m_kindFilter.m_materialKind = kind;
 	filterChanged();
 }
 
 
 void ConstructionSelectionListProxyModel::setConstructionKindFilter(RZ::ConstructionType::ConstructionKind kind) {
-	m_constructionKindFilter = kind;
+	m_kindFilter.m_constructionKind = kind;
 	filterChanged();
 }
 
@@ -47,9 +47,7 @@ bool ConstructionSelectionListProxyModel::filterAcceptsRow(int sourceRow, const 
 	const RZ::ConstructionType* item = static_cast<const RZ::ConstructionType*>(index.internalPointer());
 	if (item == nullptr)
 		return true;
-	return (m_insulationKindFilter == RZ::ConstructionType::NUM_IK || m_insulationKindFilter == item->m_insulationKind)
-		&& (m_materialKindFilter == RZ::ConstructionType::NUM_MK || m_materialKindFilter == item->m_materialKind)
-		&& (m_constructionKindFilter == RZ::ConstructionType::NUM_CK || m_constructionKindFilter == item->m_constructionKind)
+	return m_kindFilter.accepts(*item)
 		&& (m_userKey1Filter.isEmpty() || m_userKey1Filter == item->m_userKey1)
 		&& (m_userKey2Filter.isEmpty() || m_userKey2Filter == item->m_userKey2);
 }

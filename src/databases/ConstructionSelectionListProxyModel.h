@@ -4,7 +4,7 @@
 
 #include <QSortFilterProxyModel>
 
-#include "RZ_ConstructionType.h"
+#include "ConstructionKindFilter.h"
 
 /*! Filters a ConstructionSelectionListModel (without sorting: rows stay in id order). A kind
 	filter that holds the kind's "all" value (NUM_IK, NUM_MK, NUM_CK) passes every kind; an empty
@@ -28,11 +28,9 @@ protected:
 private:
 	void filterChanged();
 
-	int		m_insulationKindFilter = RZ::ConstructionType::NUM_IK;
-	int		m_materialKindFilter = RZ::ConstructionType::NUM_MK;
-	int		m_constructionKindFilter = RZ::ConstructionType::NUM_CK;
-	QString	m_userKey1Filter;
-	QString	m_userKey2Filter;
+	ConstructionKindFilter	m_kindFilter;
+	QString					m_userKey1Filter;
+	QString					m_userKey2Filter;
 };
 
 #endif // ConstructionSelectionListProxyModelH

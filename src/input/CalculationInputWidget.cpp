@@ -25,6 +25,7 @@
 #include "RZ_Room.h"
 #include "RZ_RoomConstruction.h"
 
+#include "ClimateDataDialog.h"
 #include "ClimateDatabases.h"
 #include "ClimateLibraryMessages.h"
 #include "ConstructionTableDelegate.h"
@@ -454,5 +455,21 @@ void CalculationInputWidget::selectManagedClimate(const QString& climateFile) {
 void CalculationInputWidget::on_toolButtonManageClimate_clicked() {
 	if (m_room->m_din4108_2Assessment.m_calculationMode == RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment)
 		return;
-	// climate management dialog: follows with the climate selection library
+	try {
+		const MTRGUI::Settings settings = ClimateDataDialog::programSettings();
+		ClimateDataDialog dialog(settings, this);
+		if (m_ui->comboBoxLocation->currentIndex() >= 0)
+			dialog.selectClimateFile(m_ui->comboBoxLocation->currentData().toString(), settings);
+		if (dialog.exec() != QDialog::Accepted)
+			return;
+		const QString climateFile = dialog.selectedClimate().m_file.absoluteFilePath();
+		if (climateFile.isEmpty()) // no station chosen
+			return;
+		selectManagedClimate(climateFile);
+	}
+	catch (std::exception& ex) {
+		const QString text = QString::fromLocal8Bit(ex.what());
+		ZUL::sendMessage(text.toStdString(), ZUL::Error, "[CalculationInputWidget::on_toolButtonManageClimate_clicked]", 1);
+		Ornex::MessageDialog::critical(this, tr("Climate data"), text);
+	}
 }

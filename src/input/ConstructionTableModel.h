@@ -69,7 +69,7 @@ public:
 	static QString inclinationText(double inclination);
 
 	/*! Least number of rows of the table. */
-	static const int MIN_ROW_COUNT = 50;
+	static constexpr int MIN_ROW_COUNT = 50;
 
 private:
 	/*! Pads the structural shading list with default records up to the number of components

@@ -5,7 +5,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
+#include "ReportSettings.h"
 #include "ReportTables.h"
 
 ReportFrameClimate::ReportFrameClimate(Report* report, QTextDocument* document) :
@@ -19,7 +19,12 @@ ReportFrameClimate::ReportFrameClimate(Report* report, QTextDocument* document) 
 
 
 void ReportFrameClimate::update(QPaintDevice* device, double width) {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameClimate::update]");
+	// settings of another kind leave the frame out
+	m_isHidden = settings == nullptr;
+	if (m_isHidden)
+		return;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	m_topSpacing = m_report->m_afterHeadingSpace;
 	m_headingSpacing = m_report->m_headingSpace;
 	m_heading.setText(QStringLiteral("<h2>%1</h2>").arg(tr("Climate")));
@@ -29,7 +34,7 @@ void ReportFrameClimate::update(QPaintDevice* device, double width) {
 	const int region = room.m_din4108_2Assessment.m_summerClimateRegion;
 	const bool otherRegion = region == RZ::DIN4108_2Assessment::SCR_Other;
 	const int rows = otherRegion ? 4 : 3;
-	ReportTables::setupPresetTable(m_table, *reportSettings(this), 2, rows, width);
+	ReportTables::setupPresetTable(m_table, *settings, 2, rows, width);
 	for (int row = 0; row < rows; ++row)
 		m_table.setRowMargins(row, 4, 4);
 	m_table.setFixedColumnSizes(QVector<double>{20, 40});

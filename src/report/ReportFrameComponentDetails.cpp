@@ -9,7 +9,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
+#include "ReportSettings.h"
 #include "ReportTables.h"
 
 namespace {
@@ -34,10 +34,10 @@ ReportFrameComponentDetails::ReportFrameComponentDetails(Report* report, QTextDo
 }
 
 
-void ReportFrameComponentDetails::setupTable(Ornex::Table& table, int entries, double width,
-	const QStringList& captions, const QString& emptyMessage)
+void ReportFrameComponentDetails::setupTable(Ornex::Table& table, const ReportSettings& settings, int entries,
+	double width, const QStringList& captions, const QString& emptyMessage)
 {
-	ReportTables::setupPresetTable(table, *reportSettings(this), 6, std::max(1, entries) + 1, width);
+	ReportTables::setupPresetTable(table, settings, 6, std::max(1, entries) + 1, width);
 	table.setFixedColumnSizes(QVector<double>{5, 25, 15, 15, 15, 25});
 	for (int c = 0; c < 6; ++c) {
 		table.setCellText(c, 0, captions[c]);
@@ -51,8 +51,13 @@ void ReportFrameComponentDetails::setupTable(Ornex::Table& table, int entries, d
 
 
 void ReportFrameComponentDetails::update(QPaintDevice* device, double width) {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
-	const RZ::Database& database = *wendoraReport(this)->m_database;
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameComponentDetails::update]");
+	// settings of another kind leave the frame out
+	m_isHidden = settings == nullptr;
+	if (m_isHidden)
+		return;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
+	const RZ::Database& database = *Report::of(this)->m_database;
 	m_tableSpacing = m_report->m_tableSpace;
 	m_headingSpacing = m_report->m_subHeadingSpace;
 
@@ -68,7 +73,7 @@ void ReportFrameComponentDetails::update(QPaintDevice* device, double width) {
 	for (const RZ::RoomConstruction& component : room.m_constructions)
 		if (component.m_kind == RZ::RoomConstruction::RCT_Outside && component.m_windowTypeId != 0)
 			windows.push_back(&component);
-	setupTable(m_windowsTable, int(windows.size()), width,
+	setupTable(m_windowsTable, *settings, int(windows.size()), width,
 			   QStringList{tr("ID"), tr("Name"), tr("Producer"), tr("ProductID"), tr("Source"), tr("UserKey")},
 			   tr("No windows"));
 	for (size_t i = 0; i < windows.size(); ++i) {
@@ -95,7 +100,7 @@ void ReportFrameComponentDetails::update(QPaintDevice* device, double width) {
 		if (construction != nullptr)
 			materialIds.insert(construction->m_materialIds.begin(), construction->m_materialIds.end());
 	}
-	setupTable(m_materialsTable, int(materialIds.size()), width,
+	setupTable(m_materialsTable, *settings, int(materialIds.size()), width,
 			   QStringList{tr("ID"), tr("Name"), tr("Producer"), tr("ProductID"), tr("Source"), tr("Comment")},
 			   tr("No materials"));
 	const QString langId = Ornex::LanguageHandler::langId();

@@ -9,6 +9,7 @@
 #include "Ornex_TextFrame.h"
 
 class Report;
+class ReportSettings;
 
 /*! Where the room's windows and materials come from: producer, product id, source and user key of the
 	window type of every outer component with a window, and producer, product id, source and comment of every
@@ -31,8 +32,8 @@ public:
 
 private:
 	/*! A table of six columns, the captions in row 0, one row per entry or the empty message. */
-	void setupTable(Ornex::Table& table, int entries, double width, const QStringList& captions,
-					const QString& emptyMessage);
+	void setupTable(Ornex::Table& table, const ReportSettings& settings, int entries, double width,
+					const QStringList& captions, const QString& emptyMessage);
 };
 
 #endif // ReportFrameComponentDetailsH

@@ -9,7 +9,6 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
 #include "ReportSettings.h"
 #include "ReportTables.h"
 
@@ -50,6 +49,12 @@ void ReportFrameComponentTable::finishHeader(bool /*hasRows*/) {
 
 
 void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameComponentTable::update]");
+	// settings of another kind leave the frame out
+	m_isHidden = settings == nullptr;
+	if (m_isHidden)
+		return;
+
 	m_topSpacing = topSpacing();
 	m_headingSpacing = m_report->m_headingSpace;
 
@@ -64,12 +69,11 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 		m_headingRects[i] = m_headings[i]->frameRect(device, width);
 	}
 
-	const ReportSettings& settings = *reportSettings(this);
 	const std::vector<Column> tableColumns = columns();
 	const std::vector<Row> entries = rows();
 	const int columnCount = int(tableColumns.size());
 
-	ReportTables::setupPresetTable(m_table, settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
+	ReportTables::setupPresetTable(m_table, *settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
 		width);
 	for (int c = 0; c < columnCount; ++c)
 		m_table.setColumnSizeFormat(c, Ornex::CellSizeFormater::Fixed, tableColumns[size_t(c)].m_share*width);
@@ -81,7 +85,7 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 			m_table.setCellText(c, 1, tableColumns[size_t(c)].m_unit);
 		m_table.cell(c, 0).setAlignment(CENTRED);
 		m_table.cell(c, 1).setAlignment(CENTRED);
-		m_table.cell(c, 1).setBorderWidth(Ornex::TableCell::Bottom, settings.m_frameWidth);
+		m_table.cell(c, 1).setBorderWidth(Ornex::TableCell::Bottom, settings->m_frameWidth);
 	}
 	m_table.mergeCells(0, 0, 1, HEADER_ROWS);
 	m_table.mergeCells(1, 0, 1, HEADER_ROWS);
@@ -161,7 +165,7 @@ QVector<QRectF> ReportFrameComponentTable::subFrames() const {
 ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned int position,
 	const Cell& otherSide) const
 {
-	const RZ::RoomConstruction& component = wendoraReport(this)->m_model->m_room.m_constructions[position];
+	const RZ::RoomConstruction& component = Report::of(this)->m_model->m_room.m_constructions[position];
 	return Row{
 		Cell{QString::number(position), Qt::AlignHCenter},
 		Cell{constructionName(component), Qt::AlignLeft},
@@ -174,7 +178,7 @@ ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned i
 
 
 std::vector<unsigned int> ReportFrameComponentTable::componentsOfKind(int kind) const {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	std::vector<unsigned int> positions;
 	for (size_t i = 0; i < room.m_constructions.size(); ++i)
 		if (room.m_constructions[i].m_kind == kind)
@@ -192,7 +196,7 @@ QString ReportFrameComponentTable::constructionName(const RZ::RoomConstruction& 
 
 
 ReportFrameComponentTable::Cell ReportFrameComponentTable::uValueCell(const RZ::RoomConstruction& component) const {
-	const RZ::Database& database = *wendoraReport(this)->m_database;
+	const RZ::Database& database = *Report::of(this)->m_database;
 	const RZ::ConstructionType* constructionType = database.constructionById(component.m_constructionTypeId);
 	double u = 0;
 	if (constructionType != nullptr && constructionType->calculateUValue(u, database, component.m_rsi, component.m_rsi))

@@ -6,7 +6,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
+#include "ReportSettings.h"
 #include "ReportTables.h"
 
 namespace {
@@ -34,6 +34,11 @@ ReportFrameConstruction::ReportFrameConstruction(Report* report, QTextDocument* 
 
 
 void ReportFrameConstruction::update(QPaintDevice* device, double width) {
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameConstruction::update]");
+	// settings of another kind leave the frame out
+	m_isHidden = settings == nullptr;
+	if (m_isHidden)
+		return;
 	m_tableSpacing = m_report->m_tableSpace;
 	m_headingSpacing = m_report->m_headingSpace;
 	if (m_first) {
@@ -48,8 +53,7 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 		addItem(new Ornex::ReportFrameItemTextFrame(&m_legend, device, width, m_headingSpacing, 0, false));
 	}
 
-	const ReportSettings& settings = *reportSettings(this);
-	const RZ::Database& database = *wendoraReport(this)->m_database;
+	const RZ::Database& database = *Report::of(this)->m_database;
 	const RZ::ConstructionType* construction = m_constructionTypeId > 0
 			? database.constructionById(unsigned(m_constructionTypeId)) : nullptr;
 
@@ -61,7 +65,7 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 	addItem(new Ornex::ReportFrameItemTextFrame(&m_constructionHeading, device, width, m_headingSpacing, 0, false));
 
 	const int layers = construction != nullptr ? int(construction->m_materialIds.size()) : 0;
-	ReportTables::setupPresetTable(m_table, settings, 6, layers > 0 ? layers + 2 : 3, width);
+	ReportTables::setupPresetTable(m_table, *settings, 6, layers > 0 ? layers + 2 : 3, width);
 	m_table.setFixedColumnSizes(QVector<double>{5, 55, 10, 10, 10, 10});
 	m_table.mergeCells(0, 0, 1, 2);
 	m_table.mergeCells(1, 0, 1, 2);

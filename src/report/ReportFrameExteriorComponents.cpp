@@ -3,7 +3,6 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
 #include "ReportTables.h"
 
 namespace {
@@ -46,7 +45,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameExteriorComponents::co
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameExteriorComponents::rows() const {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {
 		const RZ::RoomConstruction& component = room.m_constructions[position];

@@ -2,7 +2,7 @@
 
 #include "RZ_WendoraModelInterface.h"
 
-#include "ReportFrameAccess.h"
+#include "Report.h"
 #include "ReportTables.h"
 
 ReportFrameFixedTemperatureComponents::ReportFrameFixedTemperatureComponents(Report* report,
@@ -30,7 +30,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameFixedTemperatureCompon
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameFixedTemperatureComponents::rows() const {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_FixedTemperature)) {
 		const double otherSide = room.m_constructions[position].m_oppositeTemperature - 273.15;

@@ -5,7 +5,6 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
 #include "ReportTables.h"
 
 ReportFrameInnerLoadsHeating::ReportFrameInnerLoadsHeating(Report* report, QTextDocument* document) :
@@ -21,7 +20,7 @@ ReportFrameInnerLoadsHeating::ReportFrameInnerLoadsHeating(Report* report, QText
 
 
 void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
-	const RZ::DIN4108_2Assessment& assessment = wendoraReport(this)->m_model->m_room.m_din4108_2Assessment;
+	const RZ::DIN4108_2Assessment& assessment = Report::of(this)->m_model->m_room.m_din4108_2Assessment;
 	m_afterHeadingSpacing = m_report->m_afterHeadingSpace;
 	m_headingSpacing = m_report->m_headingSpace;
 	const auto setColumnWidths = [width](Ornex::Table& table) {

@@ -7,7 +7,6 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
 #include "ReportTables.h"
 
 namespace {
@@ -29,7 +28,7 @@ ReportFramePassiveCooling::ReportFramePassiveCooling(Report* report, QTextDocume
 
 
 void ReportFramePassiveCooling::update(QPaintDevice* device, double width) {
-	const RZ::WendoraModelInterface& model = *wendoraReport(this)->m_model;
+	const RZ::WendoraModelInterface& model = *Report::of(this)->m_model;
 	const RZ::DIN4108_2Assessment& assessment = model.m_room.m_din4108_2Assessment;
 	m_afterHeadingSpacing = m_report->m_afterHeadingSpace;
 	m_headingSpacing = m_report->m_headingSpace;

@@ -6,7 +6,6 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportFrameAccess.h"
 #include "ReportTables.h"
 
 ReportFrameRoomData::ReportFrameRoomData(Report* report, QTextDocument* document) :
@@ -20,7 +19,7 @@ ReportFrameRoomData::ReportFrameRoomData(Report* report, QTextDocument* document
 
 
 void ReportFrameRoomData::update(QPaintDevice* device, double width) {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	m_topSpacing = m_report->m_afterHeadingSpace;
 	m_heading.setText(QStringLiteral("<h2>%1</h2>").arg(tr("Room Data")));
 	m_heading.setBackgroundColor(Qt::white);

@@ -1,3 +1,4 @@
+#include "Report.h"
 #include "ReportFrameShadingSystem.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include "RZ_Database.h"
 #include "RZ_WendoraModelInterface.h"
 
-#include "ReportFrameAccess.h"
 
 ReportFrameShadingSystem::ReportFrameShadingSystem(Report* report, QTextDocument* document) :
 	ReportFrameComponentTable(report, document)
@@ -30,8 +30,8 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameShadingSystem::columns
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameShadingSystem::rows() const {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
-	const RZ::Database& database = *wendoraReport(this)->m_database;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
+	const RZ::Database& database = *Report::of(this)->m_database;
 	// shading type id -> window type ids of the outer components it shades (0: a component without a window)
 	std::map<unsigned int, std::vector<unsigned int> > windowsByShading;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {

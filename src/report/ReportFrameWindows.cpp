@@ -1,10 +1,10 @@
+#include "Report.h"
 #include "ReportFrameWindows.h"
 
 #include "RZ_WendoraModelInterface.h"
 #include "RZ_ShadingType.h"
 #include "RZ_WindowType.h"
 
-#include "ReportFrameAccess.h"
 #include "ReportTables.h"
 
 ReportFrameWindows::ReportFrameWindows(Report* report, QTextDocument* document) :
@@ -34,7 +34,7 @@ std::vector<ReportFrameComponentTable::Column> ReportFrameWindows::columns() con
 
 
 std::vector<ReportFrameComponentTable::Row> ReportFrameWindows::rows() const {
-	const RZ::Room& room = wendoraReport(this)->m_model->m_room;
+	const RZ::Room& room = Report::of(this)->m_model->m_room;
 	const std::vector<RZ::StructuralShading>& structuralShadings = room.m_shadingControlModel.m_structuralShading;
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_Outside)) {

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QTableView>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "RZ_Room.h"
@@ -20,6 +22,7 @@
 #include "RZ_Constants.h"
 
 #include "ButtonBar.h"
+#include "ConstructionDBWidget.h"
 #include "RoomModelDialog.h"
 
 #include "ShellTestSupport.h"
@@ -51,6 +54,7 @@ private slots:
 	void cleanup();
 	void tabsInOrderWithTheirTitles();
 	void pagesShowTheExampleProject();
+	void databasePagesShowTheDatabase();
 	void tabsFollowTheCalculationMode();
 	void shadingControlTabFollowsTheDinShadingType();
 	void moistureTabRemovedAndInsertedBeforeTheLast();
@@ -122,6 +126,25 @@ void MainWindowTest::pagesShowTheExampleProject() {
 		QApplication::processEvents();
 		GuiTest::saveScreenshot(m_window, "main_window_" + QString(title).replace(' ', '_').toLower());
 	}
+	QCOMPARE(m_boxes->count(), 0);
+}
+
+
+void MainWindowTest::databasePagesShowTheDatabase() {
+	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
+	m_window->resize(1280, 800);
+	ButtonBar* bar = m_window->buttonBar();
+	bar->m_toolButtonEditMaterials->click();
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_materials");
+	bar->m_toolButtonEditConstructions->click();
+	QTableView* constructions = m_window->findChild<QTableView*>("tableViewConstructions");
+	QVERIFY(constructions->model()->rowCount() > 0);
+	constructions->setCurrentIndex(constructions->model()->index(0, 0));
+	QVERIFY(!m_window->findChild<ConstructionDBWidget*>()->findChild<QLineEdit*>("lineEditNameEn")->text().isEmpty());
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_constructions");
+	bar->m_toolButtonEditRoom->click();
 	QCOMPARE(m_boxes->count(), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "ZUL_MessageHandler.h"
 
 #include "Ornex_Directories.h"
+#include "Ornex_ReportPreview.h"
 
 #include "RZ_Constants.h"
 #include "RZ_Database.h"
@@ -306,6 +307,7 @@ void SimulationRunTest::skipSimulationNeedsACompletedRun() {
 	m_window->room()->m_projectInformation.m_projectName = "Renamed after the run";
 	m_boxes->clear();
 	skipInRunDialog();
+	ShellTest::whenModal<Ornex::ReportPreview>([](Ornex::ReportPreview* preview) { preview->reject(); });
 	m_window->buttonBar()->m_toolButtonReport->click();
 	QVERIFY(m_boxes->count() == 0 || m_boxes->last().m_title != QString("Report Error"));
 	QCOMPARE(m_window->modelInterface()->m_room.m_projectInformation.m_projectName, QString("Renamed after the run"));

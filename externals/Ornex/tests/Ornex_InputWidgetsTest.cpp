@@ -156,6 +156,19 @@ void InputWidgetsTest::lineEditRepeatedSetupAndCheck() {
 	edit.setText("5");
 	QVERIFY(!edit.isMarked());
 	QCOMPARE(edit.toolTip(), QString());
+
+	// an empty read-only field (an editor that shows nothing) is drawn without the mark
+	QLineEdit plain;
+	for (QLineEdit* e : std::initializer_list<QLineEdit*>{ &edit, &plain }) {
+		e->resize(120, 24);
+		e->setReadOnly(true);
+		e->clear();
+	}
+	QVERIFY(edit.isMarked());
+	QCOMPARE(edit.grab().toImage(), plain.grab().toImage());
+	edit.setReadOnly(false);
+	plain.setReadOnly(false);
+	QVERIFY(edit.grab().toImage() != plain.grab().toImage());
 }
 
 

@@ -5,11 +5,13 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "GuiTest_Main.h"
+#include "GuiTest_PdfTools.h"
 
 #include "Ornex_FormatTags.h"
 #include "Ornex_ReportPagination.h"
@@ -17,15 +19,6 @@
 #include "Ornex_TestReport.h"
 
 namespace {
-
-/*! Output of a tool, empty when it failed. */
-QString runTool(const QString& program, const QStringList& arguments) {
-	QProcess process;
-	process.start(program, arguments);
-	if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-		return QString();
-	return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 /*! A 96 dpi image to lay reports out on. */
 QImage screenImage() {
@@ -63,6 +56,7 @@ class ReportTest : public QObject {
 private slots:
 	void textFrameTagsAndLooks();
 	void textFrameLinesAndClip();
+	void textFrameSplitInsideParagraph();
 	void captionFormats();
 	void visibility_data();
 	void visibility();
@@ -145,6 +139,70 @@ void ReportTest::textFrameLinesAndClip() {
 	}
 }
 
+
+// A paragraph split between two pages: each page draws its own lines, at the places they have in the whole
+// paragraph, and the PDF holds every line once (no hidden text of the lines above the clip).
+void ReportTest::textFrameSplitInsideParagraph() {
+	TestReport::Settings settings;
+	TestReport::Report report(&settings);
+	Ornex::TextFrame frame(report.m_textDocument);
+	QString words;
+	for (int i = 0; i < 60; ++i)
+		words += QString(" w%1").arg(i, 2, 10, QChar('0'));
+	frame.setText("<p>Before.</p><p><b>Split</b>" + words + "</p><ul><li>item one</li><li>item two</li></ul>");
+	const double width = 1500;
+
+	// on an image: the clipped drawings add up to the whole frame
+	QImage whole(1600, 1200, QImage::Format_ARGB32);
+	whole.setDotsPerMeterX(3780);
+	whole.setDotsPerMeterY(3780);
+	whole.fill(Qt::white);
+	const QRectF rect = frame.frameRect(&whole, width);
+	const QVector<QRectF> lines = frame.lineRects();
+	QVERIFY(lines.size() >= 5);
+	const double cut = lines[2].top();	// inside the paragraph
+	QImage split = whole;
+	{
+		QPainter painter(&whole);
+		frame.drawFrame(&painter, QPointF(10, 10), width);
+	}
+	for (const QRectF& part : {QRectF(0, 0, width, cut), QRectF(0, cut, width, rect.height() - cut)}) {
+		QPainter painter(&split);
+		painter.setClipRect(part.translated(10, 10));
+		frame.drawFrame(&painter, QPointF(10, 10), width);
+	}
+	int differing = 0;
+	for (int y = 0; y < whole.height(); ++y)
+		for (int x = 0; x < whole.width(); ++x)
+			if (qAbs(qGray(whole.pixel(x, y)) - qGray(split.pixel(x, y))) > 64)
+				++differing;
+	QVERIFY2(differing < 20, qPrintable(QString("%1 pixels differ").arg(differing)));
+
+	// in a PDF: every word once, on its page
+	QVERIFY2(GuiTest::pdfToolsFound(), "pdftotext and pdftoppm (poppler-utils, scripts/setup.sh) are missing");
+	QTemporaryDir dir;
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(dir.filePath("split.pdf"));
+	{
+		QPainter painter(&printer);
+		const double w = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+		const QRectF printed = frame.frameRect(&printer, w);
+		const double printedCut = frame.lineRects()[2].top();
+		painter.setClipRect(QRectF(0, 0, w, printedCut));
+		frame.drawFrame(&painter, QPointF(0, 0), w);
+		printer.newPage();
+		painter.setClipRect(QRectF(0, 0, w, printed.height() - printedCut));
+		frame.drawFrame(&painter, QPointF(0, -printedCut), w);
+	}
+	const QStringList pages = GuiTest::pdfPageTexts(dir.filePath("split.pdf"));
+	QCOMPARE(pages.size(), 2);
+	const QString all = pages.join(' ');
+	for (const QString& word : (words + " Before. Split one two").split(' ', Qt::SkipEmptyParts))
+		QVERIFY2(all.count(QRegularExpression("\\b" + QRegularExpression::escape(word) + "(\\s|$)")) == 1,
+				 qPrintable(word + " not once in\n" + all));
+	QVERIFY(pages[0].contains("Split") && !pages[1].contains("Split") && pages[1].contains("item two"));
+}
 
 void ReportTest::captionFormats() {
 	QCOMPARE(Ornex::htmlCaptionFormat("Project:", Ornex::FT_H3), QString("<h3>Project:</h3>"));
@@ -283,8 +341,7 @@ void ReportTest::pagination() {
 // The PDF, read back page by page: every row and block once, in order, never split; header and page texts on
 // every page; as many pages as the report counted; nothing outside the page margins.
 void ReportTest::printedPdf() {
-	QVERIFY2(QFileInfo(PDFTOTEXT_EXECUTABLE).isExecutable(), "pdftotext (poppler-utils, scripts/setup.sh) is missing");
-	QVERIFY2(QFileInfo(PDFTOPPM_EXECUTABLE).isExecutable(), "pdftoppm (poppler-utils, scripts/setup.sh) is missing");
+	QVERIFY2(GuiTest::pdfToolsFound(), "pdftotext and pdftoppm (poppler-utils, scripts/setup.sh) are missing");
 	TestReport::Loaded loaded;
 	TestReport::Report& report = loaded.m_report;
 	const TestReport::Content& content = loaded.m_content;
@@ -298,12 +355,11 @@ void ReportTest::printedPdf() {
 	const int pages = report.pageCount();
 	QVERIFY(pages >= 6);
 
-	const QStringList whole = runTool(PDFTOTEXT_EXECUTABLE, {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+	const QStringList whole = GuiTest::pdfText(pdf).split('\f', Qt::SkipEmptyParts);
 	QCOMPARE(whole.size(), pages);
 	QStringList texts;
 	for (int p = 1; p <= pages; ++p) {
-		const QString text = runTool(PDFTOTEXT_EXECUTABLE, {"-layout", "-f", QString::number(p), "-l",
-															QString::number(p), pdf, "-"});
+		const QString text = GuiTest::pdfText(pdf, p);
 		QVERIFY2(text.contains("Header one") && text.contains("Wendora 1.0") && text.contains("Test project")
 				 && text.contains("Assessment report"), qPrintable(QString("header of page %1").arg(p)));
 		QVERIFY2(text.contains(QString("Page %1 of %2").arg(p).arg(pages)), qPrintable(text));
@@ -340,12 +396,10 @@ void ReportTest::printedPdf() {
 	QVERIFY(all.indexOf("Shown when it has something to show") < all.indexOf("Closing remarks"));
 
 	// page images: nothing outside the 20 mm margins (17 mm checked, for the grey of smoothed edges)
-	const QString prefix = dir.filePath("page");
-	runTool(PDFTOPPM_EXECUTABLE, {"-r", "30", "-gray", pdf, prefix});
-	const QStringList images = QDir(dir.path()).entryList({"page-*.pgm"}, QDir::Files, QDir::Name);
+	const QStringList images = GuiTest::pdfPageImages(pdf, dir.filePath("page"), 30);
 	QCOMPARE(images.size(), pages);
 	for (const QString& name : images) {
-		const QImage page(dir.filePath(name));
+		const QImage page(name);
 		QVERIFY(!page.isNull());
 		const int margin = int(17/25.4*30);
 		for (int y = 0; y < page.height(); ++y)
@@ -356,11 +410,7 @@ void ReportTest::printedPdf() {
 					QFAIL(qPrintable(QString("ink at (%1, %2) in the margin of %3").arg(x).arg(y).arg(name)));
 			}
 	}
-	const QByteArray screenshots = qgetenv(GuiTest::SCREENSHOT_DIR_VARIABLE);
-	if (!screenshots.isEmpty()) {
-		QDir().mkpath(QString::fromLocal8Bit(screenshots));
-		runTool(PDFTOPPM_EXECUTABLE, {"-r", "70", "-png", pdf, QString::fromLocal8Bit(screenshots) + "/report-page"});
-	}
+	GuiTest::savePdfScreenshots(pdf, "report-page", 70);
 }
 
 GUITEST_MAIN(ReportTest)

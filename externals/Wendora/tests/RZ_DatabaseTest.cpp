@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -293,4 +295,22 @@ TEST_F(DatabaseTest, FullDiskKeepsTheUserDatabaseWhole) {
 		EXPECT_FALSE(m_db.writeDatabase());
 	}
 	EXPECT_TRUE(contents() == before);
+}
+
+
+TEST_F(DatabaseTest, ConstructionTypesUsingAMaterialAreFoundOnceEach) {
+	const int mine = static_cast<int>(m_db.addMaterial(*m_db.materialById(30), 0));
+	RZ::ConstructionType ct;
+	ct.m_d = { 0.1, 0.2, 0.1 };
+	ct.m_materialIds = { mine, 1, mine };
+	const unsigned int first = m_db.addConstructionType(ct, 0);
+	ct.m_materialIds = { 1 };
+	const unsigned int second = m_db.addConstructionType(ct, 0);
+	EXPECT_EQ(m_db.constructionTypesUsingMaterial(unsigned(mine)), std::vector<unsigned int>({ first }));
+	const std::vector<unsigned int> usingOne = m_db.constructionTypesUsingMaterial(1);
+	ASSERT_GE(usingOne.size(), 2u);
+	EXPECT_TRUE(std::is_sorted(usingOne.begin(), usingOne.end()));
+	EXPECT_EQ(std::count(usingOne.begin(), usingOne.end(), first), 1);
+	EXPECT_EQ(usingOne.back(), second);
+	EXPECT_TRUE(m_db.constructionTypesUsingMaterial(987654).empty());
 }

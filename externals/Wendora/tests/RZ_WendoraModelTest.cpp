@@ -536,10 +536,12 @@ TEST_F(ExampleProject, JacobianMatchesTheEquations) {
 			for (unsigned int i = 0; i < n; ++i) {
 				const double dq = (f1[i] - f2[i])/(2*e);
 				const double scale = 1e-6*(1 + std::fabs(dq)) + 1e-9*std::fabs(f0[i]);
-				if (inPattern[i][j])
+				if (inPattern[i][j]) {
 					ASSERT_NEAR(J[i][j], dq, 1e-3*std::fabs(dq) + scale) << "Ta " << Ta << ": element " << i << ", " << j;
-				else if (!(farSide[j] && i <= K) && !(farSide[i] && j == K))
+				}
+				else if (!(farSide[j] && i <= K) && !(farSide[i] && j == K)) {
 					ASSERT_NEAR(dq, 0, scale) << "Ta " << Ta << ": coupling " << i << ", " << j << " missing in the pattern";
+				}
 			}
 		}
 		// the integrated flows: the sum of their rows is C_a times the air node's row

@@ -15,16 +15,15 @@
 #include <QToolButton>
 
 #include "GuiTest_Main.h"
+#include "ClimateTestDatabases.h"
 #include "InputTestSupport.h"
 
-#include "MTR_ClimateDataLoader.h"
 #include "Ornex_Directories.h"
 #include "Ornex_ValidatingLineEdit.h"
 #include "RZ_Climate.h"
 #include "RZ_Database.h"
 #include "RZ_Room.h"
 #include "RZ_RoomConstruction.h"
-#include "ZUL_Path.h"
 
 #include "CalculationInputWidget.h"
 #include "ClimateDatabases.h"
@@ -33,26 +32,10 @@
 
 using InputTest::type;
 
-namespace {
-
-const QString REGION_A = QStringLiteral("DIN4108_2/Region_A_Rostock.mvb");
-const QString REGION_B = QStringLiteral("DIN4108_2/Region_B_Potsdam.mvb");
-const QString REGION_C = QStringLiteral("DIN4108_2/Region_C_Mannheim.mvb");
-
-/*! A climate file of the repository with other location texts, written to path. */
-void writeVariant(const QString& path, const std::string& city, const std::string& country = "Germany",
-				  const std::string& source = "test data", const std::string& comment = "generated") {
-	MTR::ClimateDataLoader loader;
-	loader.readClimateData(ZUL::Path(WENDORA_SOURCE_DIR "/data/DB_climate/DIN4108_2/Region_B_Potsdam.mvb"));
-	loader.m_city = city;
-	loader.m_country = country;
-	loader.m_source = source;
-	loader.m_comment = comment;
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	loader.writeClimateDataZUL(ZUL::Path(path.toStdString()));
-}
-
-} // namespace
+using InputTest::REGION_A;
+using InputTest::REGION_B;
+using InputTest::REGION_C;
+using InputTest::writeClimateVariant;
 
 
 /*! The page on a standard climate database with the three region files and a user climate database
@@ -90,10 +73,10 @@ private:
 	/*! Selects the item of the mode in the mode combo box, as the user does. */
 	void selectMode(int mode) const;
 
-	QTemporaryDir		m_dir;
-	QString				m_standardDir;
-	QString				m_userDir;
-	RZ::Database		m_db;
+	InputTest::ClimateTestDatabases	m_databases;
+	const QString&		m_standardDir = m_databases.m_standardDir;
+	const QString&		m_userDir = m_databases.m_userDir;
+	RZ::Database&		m_db = m_databases.m_db;
 	RZ::Climate			m_climate;
 	RZ::Room			m_room;
 	CalculationInputWidget*	m_page = nullptr;
@@ -101,19 +84,11 @@ private:
 
 
 void CalculationInputWidgetTest::initTestCase() {
-	m_standardDir = m_dir.path() + QStringLiteral("/standard");
-	m_userDir = m_dir.path() + QStringLiteral("/user");
-	QDir().mkpath(m_standardDir + QStringLiteral("/DIN4108_2"));
-	for (const QString& file : {REGION_A, REGION_B, REGION_C})
-		QVERIFY(QFile::copy(QStringLiteral(WENDORA_SOURCE_DIR "/data/DB_climate/") + file, m_standardDir + "/" + file));
-	writeVariant(m_userDir + QStringLiteral("/DIN4108_2/Aachen_DIN.mvb"), "Aachen");
-	writeVariant(m_userDir + QStringLiteral("/DIN4108_2/Brandenburg_B.mvb"), "Region B", "Brandenburg");
-	writeVariant(m_userDir + QStringLiteral("/DIN4108_2/lower_case.mvb"), "region b");
-	writeVariant(m_userDir + QStringLiteral("/Custom/Zwickau.mvb"), "Zwickau");
-	ClimateDatabases::setDirectories(m_standardDir, m_userDir);
-
-	m_db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), m_dir.path() + QStringLiteral("/DB"));
-	m_db.init();
+	QVERIFY(m_databases.setUp(QStringLiteral("user")));
+	writeClimateVariant(m_userDir + QStringLiteral("/DIN4108_2/Aachen_DIN.mvb"), "Aachen");
+	writeClimateVariant(m_userDir + QStringLiteral("/DIN4108_2/Brandenburg_B.mvb"), "Region B", "Brandenburg");
+	writeClimateVariant(m_userDir + QStringLiteral("/DIN4108_2/lower_case.mvb"), "region b");
+	writeClimateVariant(m_userDir + QStringLiteral("/Custom/Zwickau.mvb"), "Zwickau");
 }
 
 
@@ -458,8 +433,8 @@ void CalculationInputWidgetTest::unloadableClimateChangesNothing() {
 	// a file damaged after the list was read, and one removed
 	const QString damaged = m_userDir + QStringLiteral("/Custom/Damaged.mvb");
 	const QString removed = m_userDir + QStringLiteral("/Custom/Removed.mvb");
-	writeVariant(damaged, "Damaged");
-	writeVariant(removed, "Removed");
+	writeClimateVariant(damaged, "Damaged");
+	writeClimateVariant(removed, "Removed");
 	delete m_page;
 	m_page = new CalculationInputWidget(nullptr, &m_db, &m_climate, &m_room);
 	m_page->updateUI();
@@ -532,8 +507,8 @@ void CalculationInputWidgetTest::managedClimateSelection() {
 
 	// a station added to the user database meanwhile is listed and chosen at once; a user file
 	// hides the standard file of the same entry
-	writeVariant(m_userDir + QStringLiteral("/Custom/Added.mvb"), "Added");
-	writeVariant(m_userDir + "/" + REGION_C, "Mannheim (own)");
+	writeClimateVariant(m_userDir + QStringLiteral("/Custom/Added.mvb"), "Added");
+	writeClimateVariant(m_userDir + "/" + REGION_C, "Mannheim (own)");
 	m_page->selectManagedClimate(m_userDir + QStringLiteral("/Custom/Added.mvb"));
 	QCOMPARE(boxes.count(), 0);
 	QCOMPARE(locations()->currentData().toString(), QStringLiteral("Custom/Added.mvb"));
@@ -550,7 +525,7 @@ void CalculationInputWidgetTest::managedClimateSelection() {
 	QCOMPARE(boxes.last().m_text, QStringLiteral("The selected climate data could not be found in the climate databases."));
 
 	// a file outside the databases
-	m_page->selectManagedClimate(m_dir.path() + QStringLiteral("/elsewhere.mvb"));
+	m_page->selectManagedClimate(m_databases.m_dir.path() + QStringLiteral("/elsewhere.mvb"));
 	QCOMPARE(boxes.count(), 2);
 	QCOMPARE(boxes.last().m_text, QStringLiteral("The selected climate data could not be found in the climate databases."));
 	QCOMPARE(m_climate.currentClimateDataPath(), REGION_C);
@@ -615,6 +590,8 @@ void CalculationInputWidgetTest::screenshots() {
 	child<QToolButton>("toolButtonToggleAdvancedRoomProperties")->click();
 	selectMode(RZ::DIN4108_2Assessment::CM_DIN4108_2Assessment);
 	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_din_mode"));
+	selectMode(RZ::DIN4108_2Assessment::CM_DIN4108_2CustomClimate);
+	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_custom_climate_mode"));
 }
 
 

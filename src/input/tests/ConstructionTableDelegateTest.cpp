@@ -15,6 +15,7 @@
 #include "ConstructionTableDelegate.h"
 #include "ConstructionTableModel.h"
 #include "DBTestFixture.h"
+#include "InputTestSupport.h"
 #include "RZ_Room.h"
 #include "WindowSelectionWidget.h"
 
@@ -385,10 +386,8 @@ void ConstructionTableDelegateTest::paintsEditableCells() {
 void ConstructionTableDelegateTest::exampleProjectScreenshots() {
 	QTemporaryDir userDir;
 	RZ::Database db;
-	db.setDirectories(QStringLiteral(WENDORA_SOURCE_DIR "/data"), userDir.path());
-	db.init();
 	RZ::Room room;
-	room.readFromFile(QStringLiteral(WENDORA_SOURCE_DIR "/examples/Office_South_Potsdam.rmxml"), db);
+	InputTest::loadExampleProject(db, room, userDir.path());
 	QVERIFY(room.m_constructions.size() >= 3);
 
 	QWidget page;

@@ -348,6 +348,17 @@
     </message>
 </context>
 <context>
+    <name>ClimateDataDialog</name>
+    <message>
+        <source>Climate data management</source>
+        <translation>Klimadatenverwaltung</translation>
+    </message>
+    <message>
+        <source>Select an existing climate data set or add climate data to the user database.</source>
+        <translation>Wählen Sie einen vorhandenen Klimadatensatz oder fügen Sie der Benutzerdatenbank Klimadaten hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationMessageBox</name>
     <message>
         <source>Dialog</source>
@@ -391,6 +402,168 @@
     <message>
         <source>---</source>
         <translation>---</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionDBWidget</name>
+    <message>
+        <source>Adds a new construction type.</source>
+        <translation>Fügt einen neuen Konstruktionstyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected construction type.</source>
+        <translation>Entfernt den ausgewählten Konstruktionstyp.</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected construction type.</source>
+        <translation>Kopiert den ausgewählten Konstruktionstyp.</translation>
+    </message>
+    <message>
+        <source>Construction name</source>
+        <translation>Konstruktionsname</translation>
+    </message>
+    <message>
+        <source>All insulation types</source>
+        <translation>Alle Dämmarten</translation>
+    </message>
+    <message>
+        <source>All material types</source>
+        <translation>Alle Materialarten</translation>
+    </message>
+    <message>
+        <source>All construction types</source>
+        <translation>Alle Konstruktionsarten</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Construction Types</source>
+        <translation>Konstruktionstypen</translation>
+    </message>
+</context>
+<context>
+    <name>ConstructionEditWidget</name>
+    <message>
+        <source>Construction editor</source>
+        <translation>Konstruktionseditor</translation>
+    </message>
+    <message>
+        <source>Construction description</source>
+        <translation>Konstruktionsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Construction usage:</source>
+        <translation>Verwendung:</translation>
+    </message>
+    <message>
+        <source>User key 1</source>
+        <translation>Benutzerschlüssel 1</translation>
+    </message>
+    <message>
+        <source>Insulation type:</source>
+        <translation>Dämmart:</translation>
+    </message>
+    <message>
+        <source>User key 2</source>
+        <translation>Benutzerschlüssel 2</translation>
+    </message>
+    <message>
+        <source>Main/load bearing material:</source>
+        <translation>Haupt-/tragendes Material:</translation>
+    </message>
+    <message>
+        <source>Material layers</source>
+        <translation>Materialschichten</translation>
+    </message>
+    <message>
+        <source>Number of layers:</source>
+        <translation>Anzahl der Schichten:</translation>
+    </message>
+    <message>
+        <source>U-Value (assuming standard heat transfer coefficients) [W/m&lt;sup&gt;2&lt;/sup&gt;K]:</source>
+        <translation>U-Wert (mit Standard-Wärmeübergangswiderständen) [W/m&lt;sup&gt;2&lt;/sup&gt;K]:</translation>
+    </message>
+    <message>
+        <source>Export as Porvana model...</source>
+        <translation>Als Porvana-Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Width [cm]</source>
+        <translation>Dicke [cm]</translation>
+    </message>
+    <message>
+        <source>rho [kg/m3]</source>
+        <translation>rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>cT [J/kgK]</source>
+        <translation>cT [J/kgK]</translation>
+    </message>
+    <message>
+        <source>lambda [W/mK]</source>
+        <translation>lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Opposite side</source>
+        <translation>Gegenseite</translation>
+    </message>
+    <message>
+        <source>Room side</source>
+        <translation>Raumseite</translation>
+    </message>
+    <message>
+        <source>&lt;select material&gt;</source>
+        <translation>&lt;Material wählen&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid number format, please enter a valid decimal number!</source>
+        <translation>Ungültiges Zahlenformat, bitte eine gültige Dezimalzahl eingeben!</translation>
+    </message>
+    <message>
+        <source>Layer widths must be larger than 1 mm. Ignore smaller layers, they will not affect the thermal storage mass!</source>
+        <translation>Schichtdicken müssen größer als 1 mm sein. Dünnere Schichten bitte weglassen, sie tragen nicht zur thermischen Speichermasse bei!</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Select construction file</source>
+        <translation>Konstruktionsdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Could not create subdirectories for export.</source>
+        <translation>Die Unterverzeichnisse für den Export konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Export complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Insert layer</source>
+        <translation>Schicht einfügen</translation>
+    </message>
+    <message>
+        <source>A construction type can have at most %1 layers.</source>
+        <translation>Ein Konstruktionstyp kann höchstens %1 Schichten haben.</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1070,35 @@
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseItemRemoval</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is used by:
+%2
+
+Remove it anyway? These will then refer to a missing item.</source>
+        <translation>&apos;%1&apos; wird verwendet von:
+%2
+
+Trotzdem entfernen? Diese verweisen dann auf ein fehlendes Element.</translation>
+    </message>
+    <message>
+        <source>Remove database item</source>
+        <translation>Datenbankeintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Component %1</source>
+        <translation>Bauteil %1</translation>
+    </message>
+    <message>
+        <source>Construction type %1 &apos;%2&apos;</source>
+        <translation>Konstruktionstyp %1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2083,181 @@ Die Befehlszeile war:
     </message>
 </context>
 <context>
+    <name>MaterialCategory</name>
+    <message>
+        <source>Plaster</source>
+        <translation>Putze</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Masonry</source>
+        <translation>Mauerwerk</translation>
+    </message>
+    <message>
+        <source>Natural stone</source>
+        <translation>Naturstein</translation>
+    </message>
+    <message>
+        <source>Screed</source>
+        <translation>Estrich</translation>
+    </message>
+    <message>
+        <source>Insulation</source>
+        <translation>Dämmstoffe</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Boards and panels</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Air layer</source>
+        <translation>Luftschichten</translation>
+    </message>
+    <message>
+        <source>Foils and membranes</source>
+        <translation>Folien und Bahnen</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>No category</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDBWidget</name>
+    <message>
+        <source>Adds a new material.</source>
+        <translation>Fügt ein neues Material hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected material.</source>
+        <translation>Entfernt das ausgewählte Material.</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected material.</source>
+        <translation>Kopiert das ausgewählte Material.</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditWidget</name>
+    <message>
+        <source>Material editor</source>
+        <translation>Materialeditor</translation>
+    </message>
+    <message>
+        <source>Material properties</source>
+        <translation>Materialeigenschaften</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Density [kg/m3]:</source>
+        <translation>Rohdichte [kg/m3]:</translation>
+    </message>
+    <message>
+        <source>Heat capacity [J/kgK]:</source>
+        <translation>Wärmekapazität [J/kgK]:</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity [W/mK]:</source>
+        <translation>Wärmeleitfähigkeit [W/mK]:</translation>
+    </message>
+    <message>
+        <source>PCM Latent Heat [kJ/kg]:</source>
+        <translation>PCM-Schmelzenthalpie [kJ/kg]:</translation>
+    </message>
+    <message>
+        <source>PCM Melting Point [C]:</source>
+        <translation>PCM-Schmelztemperatur [C]:</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity must be a value between 1 and 10000 J/kgK.</source>
+        <translation>Die spezifische Wärmekapazität muss zwischen 1 und 10000 J/kgK liegen.</translation>
+    </message>
+    <message>
+        <source>Mass density must be a value &gt; 1 and &lt; 100000 kg/m3.</source>
+        <translation>Die Rohdichte muss &gt; 1 und &lt; 100000 kg/m3 sein.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity must be a value &gt; 1e-6 and &lt; 1000 W/mK.</source>
+        <translation>Die Wärmeleitfähigkeit muss &gt; 1e-6 und &lt; 1000 W/mK sein.</translation>
+    </message>
+    <message>
+        <source>Latent heat of PCM must be a value &gt;= 0 and &lt; 350 kJ/kg.</source>
+        <translation>Die Schmelzenthalpie des PCM muss &gt;= 0 und &lt; 350 kJ/kg sein.</translation>
+    </message>
+    <message>
+        <source>Melting point of PCM must be a value &gt;= 0 and &lt; 100 degree C.</source>
+        <translation>Die Schmelztemperatur des PCM muss &gt;= 0 und &lt; 100 °C sein.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSelectorDialog</name>
+    <message>
+        <source>Select Material</source>
+        <translation>Material auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTransfer</name>
+    <message>
+        <source>Data source: %1
+</source>
+        <translation>Datenquelle: %1
+</translation>
+    </message>
+    <message>
+        <source>No moisture transport.</source>
+        <translation>Kein Feuchtetransport.</translation>
+    </message>
+    <message>
+        <source>Moisture transport.
+</source>
+        <translation>Feuchtetransport.
+</translation>
+    </message>
+    <message>
+        <source>µ= %1
+</source>
+        <translation>µ= %1
+</translation>
+    </message>
+    <message>
+        <source>Sorption isotherm.
+</source>
+        <translation>Sorptionsisotherme.
+</translation>
+    </message>
+</context>
+<context>
     <name>MechanicalVentilationInputWidget</name>
     <message>
         <source>Form</source>
@@ -2395,6 +2772,57 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>Ornex::ConstructionViewWidget</name>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Total: %L1 cm</source>
+        <translation>Gesamt: %L1 cm</translation>
+    </message>
+    <message>
+        <source>Assign material...</source>
+        <translation>Material zuweisen...</translation>
+    </message>
+    <message>
+        <source>Insert layer to the left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <source>Insert layer to the right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <source>Move layer to the left</source>
+        <translation>Schicht nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move layer to the right</source>
+        <translation>Schicht nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Change colour...</source>
+        <translation>Farbe ändern...</translation>
+    </message>
+    <message>
+        <source>Layer colour</source>
+        <translation>Schichtfarbe</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+</context>
+<context>
     <name>Ornex::FileSelectionWidget</name>
     <message>
         <source>File path</source>
@@ -2426,6 +2854,80 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>New folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::MaterialDatabaseSelectionWidget</name>
+    <message>
+        <source>Material name</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>No material selected</source>
+        <translation>Kein Material ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Ornex::MaterialListModel</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>rho [kg/m3]</source>
+        <translation>rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>cT [J/kgK]</source>
+        <translation>cT [J/kgK]</translation>
+    </message>
+    <message>
+        <source>mu [-]</source>
+        <translation>mu [-]</translation>
+    </message>
+    <message>
+        <source>lambda [W/mK]</source>
+        <translation>lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>w80 [kg/m3]</source>
+        <translation>w80 [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
@@ -2610,10 +3112,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Variante:</translation>
     </message>
     <message>
-        <source>User:</source>
-        <translation>Bearbeiter:</translation>
-    </message>
-    <message>
         <source>Company:</source>
         <translation>Firma:</translation>
     </message>
@@ -2622,8 +3120,20 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Standort:</translation>
     </message>
     <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter/Nutzer:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +3295,59 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Missing solar radiation climate data.</source>
         <translation>Fehlende Klimadaten der Solarstrahlung.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProgramDescription</name>
+    <message>
+        <source>WENDORA is a dynamic simulation model for buildings represented by single zones (one air space and enclosure).&lt;br&gt;</source>
+        <translation>WENDORA ist ein dynamisches Simulationsmodell für Gebäude, die als Einzonenmodell (ein Luftraum mit seiner Hülle) abgebildet werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>It considers the interaction of the building and its envelope constructions with environmental loads, such as temperature and solar radiation and the interaction with the user of building. The physical model is very detailed and solved with a numerical solution method. The solver uses an error controlled time integration method that dynamically adapts time steps and can resolve building system control signals (heating/cooling/ventilation) in an accurate time resolution. The building envelope is calculated with spatial resolution using the Finite-Volume method yielding dynamic temperature profiles across the construction. This enables very detailed predictions of the availability of thermal storage masses utilized for dampening the zone&apos;s temperatures, which is particularly useful for massive constructions used in European/German buildings.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Es berücksichtigt die Wechselwirkung des Gebäudes und seiner Hüllkonstruktionen mit den Umweltlasten wie Temperatur und Sonnenstrahlung sowie mit den Nutzern des Gebäudes. Das physikalische Modell ist sehr detailliert und wird mit einem numerischen Lösungsverfahren gelöst. Der Löser verwendet ein fehlerkontrolliertes Zeitintegrationsverfahren, das die Zeitschritte dynamisch anpasst und Regelsignale der Anlagentechnik (Heizung/Kühlung/Lüftung) zeitlich genau auflösen kann. Die Gebäudehülle wird mit der Finite-Volumen-Methode räumlich aufgelöst berechnet, was dynamische Temperaturprofile in den Konstruktionen liefert. Dies ermöglicht sehr detaillierte Aussagen über die Verfügbarkeit thermischer Speichermassen zur Dämpfung der Raumtemperaturen, was besonders für die in europäischen/deutschen Gebäuden verbreiteten massiven Konstruktionen von Nutzen ist.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The calculation engine conforms to the requirements of the DIN 4108-2 for dynamic simulation models for summer heat protection calculation/thermal comfort evaluation.</source>
+        <translation>Der Rechenkern erfüllt die Anforderungen der DIN 4108-2 an dynamische Simulationsmodelle für den Nachweis des sommerlichen Wärmeschutzes bzw. die Bewertung der thermischen Behaglichkeit.</translation>
+    </message>
+    <message>
+        <source>Program description</source>
+        <translation>Programmbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectInfo</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime according DIN 4108-2 8.4</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz nach DIN 4108-2 8.4</translation>
+    </message>
+    <message>
+        <source>Thermal simulation for heat protection in summertime</source>
+        <translation>Thermische Simulation zum sommerlichen Wärmeschutz</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameProjectRemarks</name>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
     </message>
 </context>
 <context>
@@ -3107,10 +3670,6 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <translation>Nachweisbericht</translation>
     </message>
     <message>
-        <source>The simulation results are up to date. The printable assessment report and its preview are not part of this version of the program yet.</source>
-        <translation>Die Simulationsergebnisse sind aktuell. Der druckbare Nachweisbericht und seine Vorschau sind in dieser Programmversion noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Solver error</source>
         <translation>Fehler bei der Berechnung</translation>
     </message>
@@ -3125,6 +3684,14 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Calculation error at %L1 d, see logfile &apos;%2&apos; for details</source>
         <translation>Berechnungsfehler bei %L1 d, Einzelheiten stehen in der Protokolldatei &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Input options</source>
+        <translation>Eingabeoptionen</translation>
+    </message>
+    <message>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
     </message>
 </context>
 <context>
@@ -3341,40 +3908,145 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
 <context>
     <name>ShadingControlModelInputWidget</name>
     <message>
-        <source>Constant shading</source>
-        <translation>Konstante Verschattung</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
     <message>
-        <source>Scheduled shading</source>
-        <translation>Verschattung nach Zeitplan</translation>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
     </message>
     <message>
-        <source>Shading controlled by radiation intensity</source>
-        <translation>Strahlungsgesteuerte Verschattung</translation>
+        <source>Type:</source>
+        <translation>Typ:</translation>
     </message>
     <message>
-        <source>Shading control</source>
+        <source>Maximum radiation intensity. Above this limit, shading is fully closed.</source>
+        <translation>Maximale Strahlungsintensität. Oberhalb dieser Grenze ist die Verschattung vollständig geschlossen.</translation>
+    </message>
+    <message>
+        <source>Horizontal [W/m2]:</source>
+        <translation>Horizontal [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Surfaces with inclination angle &lt; 45 degree are considered as horizontal surfaces.</source>
+        <translation>Flächen mit einem Neigungswinkel &lt; 45 Grad gelten als horizontale Flächen.</translation>
+    </message>
+    <message>
+        <source>North [W/m2]:</source>
+        <translation>Nord [W/m2]:</translation>
+    </message>
+    <message>
+        <source>East [W/m2]:</source>
+        <translation>Ost [W/m2]:</translation>
+    </message>
+    <message>
+        <source>South [W/m2]:</source>
+        <translation>Süd [W/m2]:</translation>
+    </message>
+    <message>
+        <source>West [W/m2]:</source>
+        <translation>West [W/m2]:</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Shading Control</source>
         <translation>Verschattungssteuerung</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, horizontal</source>
-        <translation>Maximale Strahlungsintensität, horizontal</translation>
+        <source>A shading percentage, off = 0, on = 1.</source>
+        <translation>Ein Verschattungsanteil, aus = 0, an = 1.</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, north</source>
-        <translation>Maximale Strahlungsintensität, Nord</translation>
+        <source>Constant</source>
+        <translation>Konstant</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, east</source>
-        <translation>Maximale Strahlungsintensität, Ost</translation>
+        <source>Scheduled</source>
+        <translation>Nach Zeitplan</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, south</source>
-        <translation>Maximale Strahlungsintensität, Süd</translation>
+        <source>Intensity-Controlled</source>
+        <translation>Strahlungsgesteuert</translation>
     </message>
     <message>
-        <source>Maximum radiation intensity, west</source>
-        <translation>Maximale Strahlungsintensität, West</translation>
+        <source>Maximum radiation intensity on horizontal surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf horizontale Flächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on west surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Westflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on south surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Südflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on north surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Nordflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+    <message>
+        <source>Maximum radiation intensity on east surface should be a value between 0..10000 [W/m2].</source>
+        <translation>Die maximale Strahlungsintensität auf Ostflächen muss ein Wert zwischen 0..10000 [W/m2] sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingDBModel</name>
+    <message>
+        <source>Percentage of solar radiation that still passes through the window (0-fully shaded, ..., 1-no shading).</source>
+        <translation>Anteil der Solarstrahlung, der noch durch das Fenster gelangt (0 - vollständig verschattet, ..., 1 - keine Verschattung).</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Shading factor [-]</source>
+        <translation>Abminderungsfaktor [-]</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingDBWidget</name>
+    <message>
+        <source>Adds a new shading type.</source>
+        <translation>Fügt einen neuen Verschattungstyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the currently selected shading type.</source>
+        <translation>Entfernt den ausgewählten Verschattungstyp.</translation>
+    </message>
+    <message>
+        <source>Shading Types</source>
+        <translation>Verschattungstypen</translation>
+    </message>
+</context>
+<context>
+    <name>ShadingEditWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Shading Type</source>
+        <translation>Verschattungstyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Shading factor [0..1; 0 - fully shaded, 1 - no shading]:</source>
+        <translation>Abminderungsfaktor [0..1; 0 - vollständig verschattet, 1 - keine Verschattung]:</translation>
+    </message>
+    <message>
+        <source>Shading factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Abminderungsfaktor muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
     </message>
 </context>
 <context>
@@ -3397,6 +4069,101 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingInputDialog</name>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Width b&lt;sub&gt;win&lt;/sub&gt; [m]</source>
+        <translation>Breite b&lt;sub&gt;win&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Area [m2]</source>
+        <translation>Fläche [m2]</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Überstand</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Length l&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Länge l&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;over&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;over&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefin A</source>
+        <translation>Seitenblende A</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinA&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinA&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Sidefine B</source>
+        <translation>Seitenblende B</translation>
+    </message>
+    <message>
+        <source>Width w&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Tiefe w&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Height h&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Höhe h&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Distance d&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Abstand d&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Offset o&lt;sub&gt;FinB&lt;/sub&gt; [m]</source>
+        <translation>Versatz o&lt;sub&gt;FinB&lt;/sub&gt; [m]</translation>
+    </message>
+    <message>
+        <source>Invalid entry</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>These entries are no valid values and were not taken:</source>
+        <translation>Diese Eingaben sind keine gültigen Werte und wurden nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Correct them, or press Cancel to discard all changes of this window.</source>
+        <translation>Korrigieren Sie sie, oder verwerfen Sie mit Abbrechen alle Änderungen an diesem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -3434,16 +4201,31 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
         <translation>Pfad der Verschattungsdatei</translation>
     </message>
     <message>
-        <source>overhang</source>
-        <translation>Überstand</translation>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
     </message>
     <message>
-        <source>left fin</source>
-        <translation>linke Seitenblende</translation>
+        <source>Model Parameter</source>
+        <translation>Modellparameter</translation>
     </message>
     <message>
-        <source>right fin</source>
-        <translation>rechte Seitenblende</translation>
+        <source>Double-click on path to shading file to select a file, or copy and paste file names into the table.</source>
+        <translation>Doppelklicken Sie auf den Pfad der Verschattungsdatei, um eine Datei auszuwählen, oder fügen Sie Dateinamen in die Tabelle ein.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No structural shading.</source>
+        <translation>Keine bauliche Verschattung.</translation>
+    </message>
+</context>
+<context>
+    <name>StructuralShadingTableItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -3675,6 +4457,121 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     </message>
 </context>
 <context>
+    <name>WendoraReportPageWidget</name>
+    <message>
+        <source>Report sections</source>
+        <translation>Abschnitte des Berichts</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährliche Heiz- und Kühllasten</translation>
+    </message>
+    <message>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <source>Temperature plot</source>
+        <translation>Temperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Result options</source>
+        <translation>Ergebnisoptionen</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 2K)</source>
+        <translation>Übertemperaturgradstunden (+ 2K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours (+ 4K)</source>
+        <translation>Übertemperaturgradstunden (+ 4K)</translation>
+    </message>
+    <message>
+        <source>Overtemperature table</source>
+        <translation>Übertemperaturtabelle</translation>
+    </message>
+    <message>
+        <source>Overtemperature chart</source>
+        <translation>Übertemperaturdiagramm</translation>
+    </message>
+    <message>
+        <source>Start temperature [°C]</source>
+        <translation>Starttemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Room data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Component details</source>
+        <translation>Bauteildetails</translation>
+    </message>
+    <message>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <source>Shading</source>
+        <translation>Verschattung</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <source>Project remarks</source>
+        <translation>Projektbemerkungen</translation>
+    </message>
+    <message>
+        <source>Ventilation charts</source>
+        <translation>Lüftungsdiagramme</translation>
+    </message>
+    <message>
+        <source>Yearly chart</source>
+        <translation>Jahresdiagramm</translation>
+    </message>
+    <message>
+        <source>Coldest week</source>
+        <translation>Kälteste Woche</translation>
+    </message>
+    <message>
+        <source>Hottest week</source>
+        <translation>Wärmste Woche</translation>
+    </message>
+</context>
+<context>
     <name>WindowDBModel</name>
     <message>
         <source>Id</source>
@@ -3703,6 +4600,108 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>Product ID</source>
         <translation>Produkt-ID</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDBWidget</name>
+    <message>
+        <source>Adds a new window type.</source>
+        <translation>Fügt einen neuen Fenstertyp hinzu.</translation>
+    </message>
+    <message>
+        <source>Removes the selected window type.</source>
+        <translation>Entfernt den ausgewählten Fenstertyp.</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>WindowEditWidget_2</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Window type</source>
+        <translation>Fenstertyp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Window U-Factor [W/m2K]:</source>
+        <translation>U-Wert des Fensters [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Solar Heat Gain Coefficient (glass-only) [0..1]:</source>
+        <translation>Gesamtenergiedurchlassgrad (nur Glas) [0..1]:</translation>
+    </message>
+    <message>
+        <source>Glass fraction [0..1; 1 - all glass, no frame]:</source>
+        <translation>Glasanteil [0..1; 1 - nur Glas, kein Rahmen]:</translation>
+    </message>
+    <message>
+        <source>Glazing type</source>
+        <translation>Verglasungsart</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>User key</source>
+        <translation>Benutzerschlüssel</translation>
+    </message>
+    <message>
+        <source>Angle-dependent solar heat gain coefficient:</source>
+        <translation>Winkelabhängiger Gesamtenergiedurchlassgrad:</translation>
+    </message>
+    <message>
+        <source>Data Points:</source>
+        <translation>Stützstellen:</translation>
+    </message>
+    <message>
+        <source>Define angle-dependent solar heat gain coefficient (SHGC) as relative value in table (0..1). The plot shows that absolute value (relative value multiplied with maximum SHGC).</source>
+        <translation>Den winkelabhängigen Gesamtenergiedurchlassgrad (g-Wert) in der Tabelle als relativen Wert (0..1) angeben. Das Diagramm zeigt den absoluten Wert (relativer Wert mal maximaler g-Wert).</translation>
+    </message>
+    <message>
+        <source>U-value must be a positive number.</source>
+        <translation>Der U-Wert muss eine positive Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Transmissibility must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Durchlassgrad muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Frame factor must be a percentage, a value between 0 and 1.</source>
+        <translation>Der Glasanteil muss ein Anteil sein, ein Wert zwischen 0 und 1.</translation>
+    </message>
+    <message>
+        <source>Incident Angle [Deg]</source>
+        <translation>Einfallswinkel [Grad]</translation>
+    </message>
+    <message>
+        <source>SHGC [-]</source>
+        <translation>g [-]</translation>
+    </message>
+    <message>
+        <source>[deg]</source>
+        <translation>[Grad]</translation>
+    </message>
+    <message>
+        <source>[-]</source>
+        <translation>[-]</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #ifndef ExampleRunH
 #define ExampleRunH
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -16,14 +17,17 @@
 struct ExampleRun {
 	ExampleRun() : m_database(new RZ::Database) {}
 
-	/*! Reads, initialises and runs; throws ZUL::Exception. */
-	void run(bool moistureBalance = false) {
+	/*! Reads, initialises and runs; adjust, when given, changes the room before the model is built.
+		Throws ZUL::Exception. */
+	void run(bool moistureBalance = false, const std::function<void(RZ::Room &)> & adjust = nullptr) {
 		const QString source = QStringLiteral(WENDORA_SOURCE_DIR);
 		m_database->setDirectories(source + "/data", m_userDir.path());
 		m_database->init();
 		m_model.readProject(source + "/examples/Office_South_Potsdam.rmxml", *m_database);
 		if (moistureBalance)
 			m_model.m_room.m_enableMoistureBalance = true;
+		if (adjust)
+			adjust(m_model.m_room);
 		m_model.initClimate(source + "/data/DB_climate", m_userDir.path() + "/DB_climate");
 		m_model.init(*m_database);
 		m_model.m_outputManager.m_valid = false;
