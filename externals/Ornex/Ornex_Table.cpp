@@ -7,7 +7,9 @@
 #include <QDebug>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace Ornex {
@@ -333,6 +335,28 @@ QSizeF Table::layoutText(const TableCell& cell, double width) const {
 }
 
 
+double Table::widestWord() const {
+	double widest = 0;
+	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+		const QTextLayout* layout = block.layout();
+		const QString text = block.text();
+		double word = 0;
+		for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+			const QTextLine line = layout->lineAt(i);
+			word += line.naturalTextWidth();
+			const int end = line.textStart() + line.textLength();
+			// a line that ends inside a word (after "." or "," of a number) belongs to the next one
+			if (end >= text.size() || end <= 0 || text.at(end - 1).isSpace()) {
+				widest = std::max(widest, word);
+				word = 0;
+			}
+		}
+		widest = std::max(widest, word);
+	}
+	return widest;
+}
+
+
 double Table::spannedWidth(int column, int span, double cellChrome) const {
 	double width = (span - 1)*(cellChrome + m_spacing*m_scale);
 	for (int c = column; c < column + span; ++c)
@@ -366,7 +390,7 @@ void Table::layoutColumns(double width, double cellChrome) {
 				const double indent = cell.m_leftMargin*m_scale;
 				const double cellNatural = layoutText(cell, -1).width() + indent;
 				layoutText(cell, 0);
-				const double cellMinimum = m_document->idealWidth() + indent;
+				const double cellMinimum = std::max(m_document->idealWidth(), widestWord()) + indent;
 				const int span = cell.m_columnSpan;
 				widenSpan(natural, c, span, (span - 1)*joint, cellNatural);
 				widenSpan(minimum, c, span, (span - 1)*joint, cellMinimum);

@@ -65,8 +65,10 @@ void ReportFrameRoomData::update(QPaintDevice* device, double width) {
 	}
 	m_table.setCellText(0, row, tr("<b>Kind of building:</b>"), Qt::AlignLeft);
 	m_table.cell(1, row).setAlignment(Qt::AlignRight);
-	m_table.setCellText(1, row, room.m_din4108_2Assessment.m_residential ? tr("<b>Residential building</b>")
-																		   : tr("<b>Non-residential building</b>"));
+	// on one line, its end below the numbers
+	const QString building = room.m_din4108_2Assessment.m_residential ? tr("<b>Residential building</b>")
+																	  : tr("<b>Non-residential building</b>");
+	m_table.setCellText(1, row, QString(building).replace(QLatin1Char(' '), QLatin1String("&nbsp;")));
 
 	m_tableRect = m_table.tableRect(device, width);
 	m_wholeFrameRect = QRectF(0, 0, width, m_headingRect.height() + m_headingSpacing + m_tableRect.height()

@@ -44,8 +44,9 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameShadingSystem::rows() con
 		std::vector<unsigned int>& windows = entry.second;
 		std::sort(windows.begin(), windows.end());
 		QStringList windowIds;
+		// plain ids: a digit group separator would read like the list's separator
 		for (unsigned int id : windows)
-			windowIds << QStringLiteral("%L1").arg(id);
+			windowIds << QString::number(id);
 		const RZ::ShadingType* shading = database.shadingTypeById(entry.first);
 		result.push_back(Row{
 			Cell{QString::number(entry.first), Qt::AlignHCenter},

@@ -285,6 +285,7 @@ void ComponentTableFramesTest::germanNumbers() {
 	f.addComponent(RC::RCT_Outside, ReportTest::OuterWall, 1234.5, ReportTest::DoubleGlazing, 3, ReportTest::Awning);
 	f.room().m_constructions[0].m_orientation = 22.5;
 	f.addComponent(RC::RCT_Outside, ReportTest::OuterWall, 12, ReportTest::DoubleGlazing, 3, ReportTest::Blind);
+	f.addComponent(RC::RCT_Outside, ReportTest::OuterWall, 12, 4711, 3, ReportTest::Awning);
 
 	ReportFrameExteriorComponents outer(&f.m_report, f.m_report.m_textDocument);
 	f.layout(outer);
@@ -294,11 +295,11 @@ void ComponentTableFramesTest::germanNumbers() {
 	f.layout(windows);
 	QCOMPARE(rowTexts(windows.m_table, 2).mid(4, 4), QStringList({"0,60", "0,70", "1,300", "10.001"}));
 
-	// the shading value keeps its decimal point, the ids have no grouping in the shading table
+	// the shading value keeps its decimal point, the ids have no digit grouping in the shading table
 	ReportFrameShadingSystem shading(&f.m_report, f.m_report.m_textDocument);
 	f.layout(shading);
 	QCOMPARE(rowTexts(shading.m_table, 2).mid(0, 3), QStringList({"5", "Blind", "0.25"}));
-	QCOMPARE(shading.m_table.cellText(0, 3), QString("10001"));
+	QCOMPARE(rowTexts(shading.m_table, 3), QStringList({"10001", "Awning", "0.40", "3, 4711"}));
 }
 
 

@@ -33,16 +33,16 @@ void RoomDataClimateFramesTest::roomData_data() {
 	QTest::addColumn<QString>("building");
 	// e = max(1, log10 25, log10 2.5, log10 62.5) = 1.796: field width 4
 	QTest::newRow("no mass") << 25.0 << 2.5 << 0.0 << 1e9 << true << "en_US"
-							 << QStringList{"25.0 ", " 2.5 ", "62.5 "} << "<b>Residential building</b>";
+							 << QStringList{"25.0 ", " 2.5 ", "62.5 "} << "<b>Residential&nbsp;building</b>";
 	// the mass of 12,000 kg widens every field to 7
 	QTest::newRow("mass") << 25.0 << 2.5 << 12000.0 << 1000.0 << false << "en_US"
 						  << QStringList{"   25.0 ", "    2.5 ", "   62.5 ", "12,000.0", "1,000.0"}
-						  << "<b>Non-residential building</b>";
+						  << "<b>Non-residential&nbsp;building</b>";
 	QTest::newRow("German") << 120.5 << 3.0 << 500.0 << 0.0 << true << "de_DE"
 							<< QStringList{"120,5 ", "  3,0 ", "361,5 ", "500,0", "  0,0"}
-							<< "<b>Residential building</b>";
+							<< "<b>Residential&nbsp;building</b>";
 	QTest::newRow("nothing positive") << 0.0 << -1.0 << 0.0 << 0.0 << true << "en_US"
-									  << QStringList{" 0.0 ", "-1.0 ", " 0.0 "} << "<b>Residential building</b>";
+									  << QStringList{" 0.0 ", "-1.0 ", " 0.0 "} << "<b>Residential&nbsp;building</b>";
 }
 
 
