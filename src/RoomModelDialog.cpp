@@ -317,8 +317,10 @@ void RoomModelDialog::createLayout() {
 			m_constructionDBWidget, &ConstructionDBWidget::setRoomSideAtTop);
 	m_windowDBWidget = new WindowDBWidget(this, m_db);
 	m_windowDBWidget->setMinimumHeight(350);
+	m_windowDBWidget->setRoom(m_room);
 	m_shadingDBWidget = new ShadingDBWidget(this, m_db);
 	m_shadingDBWidget->setMinimumHeight(350);
+	m_shadingDBWidget->setRoom(m_room);
 
 	QWidget* left = new QWidget(this);
 	QVBoxLayout* leftLayout = new QVBoxLayout(left);

@@ -77,8 +77,10 @@ public:
 	bool loadProject(const QString& fileName, bool silent);
 	/*! Writes the project into the file (through a temporary file: a failed write keeps the old file). */
 	bool writeProject(const QString& fileName);
-	/*! Copies the project's embedded database items into the user database (by the stored policy or
-		after asking), then saves the user database; false means that the save or close stops.
+	/*! Copies the project's embedded database items into the user database by the stored policy,
+		or as the user chose in the import dialog ("Ask User"). False when the user cancelled the
+		dialog: nothing is copied and the policy is kept; a save goes on (the project file carries
+		its embedded items), a close stops. The caller saves the user database.
 	*/
 	bool persistProjectDatabaseItems();
 	/*! Writes the user database when it was modified. */

@@ -122,10 +122,10 @@ bool RoomModelDialog::writeProject(const QString& fileName) {
 bool RoomModelDialog::persistProjectDatabaseItems() {
 	const QList<RZ::ProjectDatabaseItemInfo> items = m_db->usedProjectItems(*m_room);
 	if (items.isEmpty())
-		return saveUserDatabase();
+		return true;
 	const int policy = DatabaseSettings::projectDatabaseImportPolicy();
 	if (policy == DatabaseSettings::IP_DoNothing)
-		return saveUserDatabase();
+		return true;
 
 	QList<RZ::ProjectDatabaseItemInfo> selection;
 	if (policy == DatabaseSettings::IP_SaveAutomatically) {
@@ -144,7 +144,7 @@ bool RoomModelDialog::persistProjectDatabaseItems() {
 	}
 	if (!selection.isEmpty())
 		m_db->persistProjectItems(selection);
-	return saveUserDatabase();
+	return true;
 }
 
 
@@ -212,7 +212,9 @@ void RoomModelDialog::onToolButtonSaveClicked() {
 		// the previous contents stay as a backup; an older backup is kept
 		if (QFileInfo(fileName).exists())
 			QFile::copy(fileName, fileName + ".bak");
-		if (persistProjectDatabaseItems() && writeProject(fileName))
+		// cancelling the import question stores no items, the project file keeps them
+		persistProjectDatabaseItems();
+		if (saveUserDatabase() && writeProject(fileName))
 			Ornex::MessageDialog::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 	});
 }
@@ -225,7 +227,8 @@ void RoomModelDialog::save() {
 			return;
 		}
 		const QString fileName = m_currentProjectFile;
-		if (persistProjectDatabaseItems() && writeProject(fileName)) {
+		persistProjectDatabaseItems();
+		if (saveUserDatabase() && writeProject(fileName)) {
 			Ornex::MessageDialog::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
 			setProjectTitle(fileName);
 		}
@@ -275,7 +278,7 @@ void RoomModelDialog::closeEvent(QCloseEvent* event) {
 			if (fileName.isEmpty())
 				return;
 		}
-		closing = persistProjectDatabaseItems() && writeProject(fileName) && saveUserDatabase();
+		closing = persistProjectDatabaseItems() && saveUserDatabase() && writeProject(fileName);
 	});
 	if (!closing) {
 		event->ignore();

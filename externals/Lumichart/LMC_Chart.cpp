@@ -248,6 +248,8 @@ void Chart::applySeries() {
 		c->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
 		c->setPaintAttribute(QwtPlotCurve::FilterPoints, !m_vectorExport);
 		c->setRenderHint(QwtPlotItem::RenderAntialiased, m_antialiased);
+		c->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);	// the legend shows the line, not a box
+		c->setLegendIconSize(QSize(20, 8));
 		c->attach(this);
 		m_curves.push_back(c);
 	}

@@ -50,7 +50,7 @@ WindowDBWidget::WindowDBWidget(QWidget* parent, RZ::Database* db) :
 		m_tableView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
 		m_tableView->setColumnWidth(column, qMax(100, m_tableView->horizontalHeader()->sectionSizeHint(column)));
 	}
-	m_tableView->setMinimumHeight(150);
+	m_tableView->setMinimumHeight(120);
 	connect(m_tableView->selectionModel(), &QItemSelectionModel::currentChanged,
 			this, &WindowDBWidget::onCurrentIndexChanged);
 

@@ -74,6 +74,13 @@ WindowEditWidget_2::WindowEditWidget_2(QWidget* parent, RZ::Database* db, Window
 	m_ui->lineEditg->setup(0, 1, tr("Transmissibility must be a percentage, a value between 0 and 1."), true, true);
 	m_ui->lineEditf->setup(0, 1, tr("Frame factor must be a percentage, a value between 0 and 1."), true, true);
 
+	// A wrapped text asks its layout for a height per width, and a scroll area then gives the editor
+	// its preferred height instead of the one it has room for; two lines are enough at any width.
+	QSizePolicy descriptionPolicy = m_ui->label_7->sizePolicy();
+	descriptionPolicy.setHeightForWidth(false);
+	m_ui->label_7->setSizePolicy(descriptionPolicy);
+	m_ui->label_7->setMinimumHeight(2 * m_ui->label_7->fontMetrics().lineSpacing());
+
 	// the table changes only once the count is complete: typing 25 must not pass through 2 points
 	m_ui->spinBox->setKeyboardTracking(false);
 
@@ -235,7 +242,8 @@ void WindowEditWidget_2::updateShgcView(const RZ::WindowType& windowType) {
 		setCell(table, i, 1, value, flags);
 	}
 	table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-	table->setColumnWidth(0, SHGC_COLUMN_WIDTH);
+	// never narrower than its header text
+	table->setColumnWidth(0, qMax(SHGC_COLUMN_WIDTH, table->horizontalHeader()->sectionSizeHint(0)));
 	table->setColumnWidth(1, SHGC_COLUMN_WIDTH);
 }
 

@@ -10,8 +10,10 @@
 #include "RZ_Room.h"
 #include "RZ_WendoraModelInterface.h"
 
+#include "ReportFrameAnnualLoads.h"
 #include "ReportFrameClimate.h"
 #include "ReportFrameComponentDetails.h"
+#include "ReportFrameComponentHeatFlows.h"
 #include "ReportFrameConstruction.h"
 #include "ReportFrameExteriorComponents.h"
 #include "ReportFrameFixedTemperatureComponents.h"
@@ -22,8 +24,13 @@
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
+#include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
+#include "ReportFrameRoomHeatFlows.h"
 #include "ReportFrameShadingSystem.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
 #include "ReportSettings.h"
 
@@ -92,13 +99,21 @@ void Report::createFrames() {
 		registerFrame(new ReportFrameConstruction(this, m_textDocument, first, int(id)), RFK_Constructions);
 		first = false;
 	}
-	// ventilation and its charts of the types 0, 1, 2 (registerVentilationPlot())
+	registerFrame(new ReportFrameVentilation(this, m_textDocument), RFK_Ventilation);
+	for (int plotType : {ReportFrameVentilationPlot::WholeYear, ReportFrameVentilationPlot::ColdWeek,
+						 ReportFrameVentilationPlot::WarmWeek})
+		registerVentilationPlot(new ReportFrameVentilationPlot(this, m_textDocument, plotType), plotType);
 	registerFrame(new ReportFrameInnerLoadsHeating(this, m_textDocument), RFK_InnerLoads);
 	// shading
 	registerFrame(new ReportFramePassiveCooling(this, m_textDocument), RFK_PassiveCooling);
 	// one structural shading frame per index of structuralShadingIndexes()
 	registerFrame(new ReportFrameComponentDetails(this, m_textDocument), RFK_ComponentDetails);
-	// results: over-temperature results, annual loads, component heat flows, room heat flows, temperature plot
+	// results
+	registerFrame(new ReportFrameResultsOverTemperature(this, m_textDocument), RFK_Results);
+	registerFrame(new ReportFrameAnnualLoads(this, m_textDocument), RFK_AnnualLoads);
+	registerFrame(new ReportFrameComponentHeatFlows(this, m_textDocument), RFK_ComponentHeatFlows);
+	registerFrame(new ReportFrameRoomHeatFlows(this, m_textDocument), RFK_RoomHeatFlows);
+	registerFrame(new ReportFrameTemperaturePlot(this, m_textDocument), RFK_TemperaturePlot);
 	registerFrame(new ReportFrameProjectRemarks(this, m_textDocument), RFK_ProjectRemarks);
 	registerFrame(new ReportFrameProgramDescription(this, m_textDocument), RFK_ProgramDescription);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "RZ_Database.h"
 #include "RZ_Room.h"
 
 #include "GuiTest_LoopbackHttpServer.h"
@@ -24,6 +25,8 @@
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
 #include "RoomModelDialog.h"
+#include "ShadingDBWidget.h"
+#include "WindowDBWidget.h"
 
 #include "ShellTestSupport.h"
 
@@ -144,8 +147,33 @@ void MainWindowTest::databasePagesShowTheDatabase() {
 	QVERIFY(!m_window->findChild<ConstructionDBWidget*>()->findChild<QLineEdit*>("lineEditNameEn")->text().isEmpty());
 	QApplication::processEvents();
 	GuiTest::saveScreenshot(m_window, "main_window_constructions");
+
+	// the window page: its removal question names the project's components that use the type
+	bar->m_toolButtonEditWindows->click();
+	WindowDBWidget* windows = m_window->findChild<WindowDBWidget*>();
+	QTableView* windowTable = windows->findChild<QTableView*>("tableView");
+	QVERIFY(windowTable->model()->rowCount() > 0);
+	windowTable->setCurrentIndex(windowTable->model()->index(0, 0));
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_windows");
+	windows->findChildren<QToolButton*>()[0]->click();
+	const unsigned int added = windowTable->currentIndex().data(Qt::UserRole).toUInt();
+	m_window->room()->m_constructions.front().m_windowTypeId = added;
+	m_boxes->answer(QMessageBox::No);
+	windows->findChildren<QToolButton*>()[1]->click();
+	QCOMPARE(m_boxes->count(), 1);
+	QVERIFY(m_boxes->last().m_text.contains("- Component 0"));
+	QVERIFY(m_window->database()->windowById(added) != nullptr);
+
+	bar->m_toolButtonEditShadingTypes->click();
+	ShadingDBWidget* shadings = m_window->findChild<ShadingDBWidget*>();
+	QTableView* shadingTable = shadings->findChild<QTableView*>("tableView");
+	QVERIFY(shadingTable->model()->rowCount() > 0);
+	shadingTable->setCurrentIndex(shadingTable->model()->index(0, 0));
+	QApplication::processEvents();
+	GuiTest::saveScreenshot(m_window, "main_window_shadings");
 	bar->m_toolButtonEditRoom->click();
-	QCOMPARE(m_boxes->count(), 0);
+	QCOMPARE(m_boxes->count(), 1);
 }
 
 

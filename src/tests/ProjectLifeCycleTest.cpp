@@ -4,6 +4,7 @@
 
 #include "GuiTest_Main.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "RZ_Database.h"
 #include "RZ_Room.h"
 
+#include "DatabaseSettings.h"
 #include "ProjectDatabaseImportDialog.h"
 #include "RoomModelDialog.h"
 
@@ -59,9 +61,15 @@ private slots:
 	void failedWriteIsReportedAsFailure();
 	void closeAsksAndSavesAsAnswered();
 	void startOpensTheLastOrTheCommandLineProject();
+	void embeddedDatabaseItemsAreStoredByPolicyOrAnswer_data();
 	void embeddedDatabaseItemsAreStoredByPolicyOrAnswer();
+	void cancelledImportKeepsTheWindowOpen();
 
 private:
+	/*! A project whose first component uses a construction type of that name that only the file holds. */
+	static void writeEmbeddedProject(const QString& file, const QString& ownName);
+	/*! True when the user database on disk has a construction type of that name. */
+	static bool userDatabaseHolds(const QString& name);
 	/*! A fresh window after its set-up; the previous one is deleted. */
 	void newWindow(const QString& commandLineProject = QString());
 
@@ -336,46 +344,115 @@ void ProjectLifeCycleTest::startOpensTheLastOrTheCommandLineProject() {
 }
 
 
-void ProjectLifeCycleTest::embeddedDatabaseItemsAreStoredByPolicyOrAnswer() {
-	// a project with a construction type that only its file holds
-	const QString file = m_dir.path() + "/embedded.rmxml";
-	{
-		RZ::Database db;
-		db.init();
-		RZ::Room room;
-		room.setTestData();
-		RZ::ConstructionType own = *db.constructionById(room.m_constructions.front().m_constructionTypeId);
-		own.setNameString("en:Own wall of the project");
-		room.m_constructions.front().m_constructionTypeId = db.addConstructionType(own, 0);
-		room.writeToFile(file, &db);
-	}
-	QVERIFY(m_window->loadProject(file, false));
-	QCOMPARE(m_window->database()->usedProjectItems(*m_window->room()).size(), 1);
-	const QString target = m_dir.path() + "/embedded_copy.rmxml";
+void ProjectLifeCycleTest::writeEmbeddedProject(const QString& file, const QString& ownName) {
+	RZ::Database db;
+	db.init();
+	RZ::Room room;
+	room.setTestData();
+	RZ::ConstructionType own = *db.constructionById(room.m_constructions.front().m_constructionTypeId);
+	own.setNameString("en:" + ownName);
+	room.m_constructions.front().m_constructionTypeId = db.addConstructionType(own, 0);
+	room.writeToFile(file, &db);
+}
 
-	// "Ask User": cancelling the dialog stops the save before anything is written
-	ShellTest::whenModal<ProjectDatabaseImportDialog>([](ProjectDatabaseImportDialog* dialog) { dialog->reject(); });
-	m_files->answer(target);
-	m_window->onToolButtonSaveClicked();
-	QVERIFY(!QFileInfo::exists(target));
-	// ... and closing
-	ShellTest::whenModal<ProjectDatabaseImportDialog>([](ProjectDatabaseImportDialog* dialog) { dialog->reject(); });
-	m_boxes->answer(QMessageBox::Discard);
-	QVERIFY(!m_window->close());
 
-	// accepted: the ticked item goes into the user database, which is written, then the project
-	ShellTest::whenModal<ProjectDatabaseImportDialog>([](ProjectDatabaseImportDialog* dialog) { dialog->accept(); });
-	m_files->answer(target);
-	m_window->onToolButtonSaveClicked();
-	QVERIFY(QFileInfo(target).isFile());
-	QVERIFY(m_window->database()->usedProjectItems(*m_window->room()).isEmpty());
-	QVERIFY(!m_window->database()->isModified());
+bool ProjectLifeCycleTest::userDatabaseHolds(const QString& name) {
 	RZ::Database reread;
 	reread.init();
-	bool found = false;
-	for (const auto& item : reread.m_constructionTypes)
-		found = found || item.second.name() == "Own wall of the project";
-	QVERIFY(found);
+	for (const auto& item : reread.m_constructionTypes) {
+		if (item.second.name() == name)
+			return true;
+	}
+	return false;
+}
+
+
+void ProjectLifeCycleTest::embeddedDatabaseItemsAreStoredByPolicyOrAnswer_data() {
+	QTest::addColumn<int>("storedPolicy");
+	QTest::addColumn<QString>("answer");	// what the user does in the import dialog; empty: no dialog
+	QTest::addColumn<bool>("stored");
+	QTest::addColumn<int>("policyAfter");
+	QTest::newRow("asked, accepted as shown") << 1 << "ok" << true << 1;
+	QTest::newRow("asked, nothing ticked") << 1 << "select none" << false << 1;
+	QTest::newRow("asked, save automatically from now on") << 1 << "save automatically" << true << 2;
+	QTest::newRow("asked, do nothing from now on") << 1 << "do nothing" << false << 0;
+	QTest::newRow("asked, cancelled") << 1 << "cancel" << false << 1;
+	QTest::newRow("unknown policy asks without a choice") << 7 << "ok" << false << 0;
+	QTest::newRow("save automatically") << 2 << "" << true << 2;
+	QTest::newRow("do nothing") << 0 << "" << false << 0;
+}
+
+
+void ProjectLifeCycleTest::embeddedDatabaseItemsAreStoredByPolicyOrAnswer() {
+	QFETCH(int, storedPolicy);
+	QFETCH(QString, answer);
+	QFETCH(bool, stored);
+	QFETCH(int, policyAfter);
+	const QString ownName = QString("Own wall (%1)").arg(QTest::currentDataTag());
+	const QString file = m_dir.path() + "/embedded.rmxml";
+	writeEmbeddedProject(file, ownName);
+	DatabaseSettings::setProjectDatabaseImportPolicy(storedPolicy);
+	QVERIFY(m_window->loadProject(file, false));
+	QCOMPARE(m_window->database()->usedProjectItems(*m_window->room()).size(), 1);
+
+	// the dialog's answer, or none when no dialog may come
+	int dialogs = 0;
+	QTimer answering;
+	answering.setInterval(5);
+	connect(&answering, &QTimer::timeout, [&]() {
+		ProjectDatabaseImportDialog* dialog = qobject_cast<ProjectDatabaseImportDialog*>(QApplication::activeModalWidget());
+		if (dialog == nullptr)
+			return;
+		++dialogs;
+		QComboBox* policies = dialog->findChild<QComboBox*>();
+		if (answer == "select none")
+			QMetaObject::invokeMethod(dialog, "selectNone");
+		else if (answer == "save automatically")
+			policies->setCurrentIndex(policies->findData(2));
+		else if (answer == "do nothing")
+			policies->setCurrentIndex(policies->findData(0));
+		if (answer == "cancel" || answer.isEmpty())
+			dialog->reject();
+		else
+			dialog->accept();
+	});
+	answering.start();
+	const QString target = m_dir.path() + "/embedded_copy.rmxml";
+	QFile::remove(target);
+	m_files->answer(target);
+	m_window->onToolButtonSaveClicked();
+	answering.stop();
+
+	QCOMPARE(dialogs, answer.isEmpty() ? 0 : 1);
+	QCOMPARE(DatabaseSettings::projectDatabaseImportPolicy(), policyAfter);
+	QCOMPARE(userDatabaseHolds(ownName), stored);
+	QCOMPARE(m_window->database()->usedProjectItems(*m_window->room()).isEmpty(), stored);
+	QVERIFY(!m_window->database()->isModified());
+	// the project is saved in every case; an item not stored stays embedded in its file
+	QVERIFY(QFileInfo(target).isFile());
+	QVERIFY(ShellTest::readText(target).contains(ownName));
+}
+
+
+void ProjectLifeCycleTest::cancelledImportKeepsTheWindowOpen() {
+	const QString file = m_dir.path() + "/embedded_close.rmxml";
+	writeEmbeddedProject(file, "Own wall of the closed project");
+	DatabaseSettings::setProjectDatabaseImportPolicy(1);
+	QVERIFY(m_window->loadProject(file, false));
+	const QByteArray before = ShellTest::readText(file).toUtf8();
+	m_window->room()->m_projectInformation.m_projectName = "Changed before closing";
+
+	// closing without saving the project, and closing with saving it: Cancel stops both
+	for (QMessageBox::StandardButton saveAnswer : {QMessageBox::Discard, QMessageBox::Save}) {
+		ShellTest::whenModal<ProjectDatabaseImportDialog>([](ProjectDatabaseImportDialog* dialog) { dialog->reject(); });
+		m_boxes->answer(saveAnswer);
+		QVERIFY(!m_window->close());
+		QVERIFY(m_window->isVisible());
+	}
+	QCOMPARE(ShellTest::readText(file).toUtf8(), before);
+	QVERIFY(!userDatabaseHolds("Own wall of the closed project"));
+	QCOMPARE(DatabaseSettings::projectDatabaseImportPolicy(), 1);
+	QCOMPARE(m_window->database()->usedProjectItems(*m_window->room()).size(), 1);
 }
 
 GUITEST_MAIN(ProjectLifeCycleTest)

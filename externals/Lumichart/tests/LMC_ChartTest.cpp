@@ -413,6 +413,14 @@ void LMCChartTest::chartsPrintAsVectors() {
 	}
 	model.addDataSet(vector(x, "ms"), vector(y, "-"), "Annual hourly data");
 	model.setSeriesData(QPen(QBrush(Qt::green), 2), 0, SR_Pen);
+	model.addDataSet(vector({0, 365}, "d"), vector({0.5, 0.5}, "-"), "Limit value");
+	model.setSeriesData(QPen(QBrush(Qt::red), 1), 1, SR_Pen);
+	QFont legendFont;
+	legendFont.setPointSize(8);
+	model.setData(true, CR_LegendVisible);
+	model.setData(4, CR_LegendColumns);
+	model.setData(6, CR_LegendSpacing);
+	model.setData(legendFont, CR_LegendFont);
 	Chart chart;
 	chart.setAutoReplot(false);
 	chart.setContentsMargins(5, 5, 5, 5);
@@ -436,6 +444,7 @@ void LMCChartTest::chartsPrintAsVectors() {
 	}
 	const QString text = GuiTest::pdfText(pdf, 1);
 	for (const char* expected : {"Year schedule with hourly values", "Shading factor [-]", "Jan", "Jun", "Dec",
+								 "Annual hourly data", "Limit value",
 								 "Overtemperature hours in h/a", "Limit in", "27", "Time in [d]", "Air change [1/h]",
 								 "357", "364"})
 		QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString(expected) + " in\n" + text));

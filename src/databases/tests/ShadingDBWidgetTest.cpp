@@ -7,6 +7,8 @@
 
 #include "GuiTest_Main.h"
 
+#include "Ornex_LanguageHandler.h"
+
 #include "RZ_Database.h"
 #include "RZ_Room.h"
 
@@ -266,6 +268,20 @@ void ShadingDBWidgetTest::screenshotWithTheBuiltInDatabase() {
 	GuiTest::saveScreenshot(m_page, QStringLiteral("shading_page_built_in"));
 	button(0)->click();
 	GuiTest::saveScreenshot(m_page, QStringLiteral("shading_page_user"));
+
+	// the German texts fit as well
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "ShadingDBWidgetTest", "Wendora");
+	Ornex::LanguageHandler::instance().installTranslator("de");
+	RZ::AbstractDatabaseItem::setLanguage("de");
+	{
+		ShadingDBWidget german(nullptr, &m_db);
+		german.resize(1100, 400);
+		QTableView* table = german.findChild<QTableView*>(QStringLiteral("tableView"));
+		table->setCurrentIndex(table->model()->index(0, 0));
+		GuiTest::saveScreenshot(&german, QStringLiteral("shading_page_de"));
+	}
+	RZ::AbstractDatabaseItem::setLanguage("en");
+	Ornex::LanguageHandler::instance().installTranslator("en");
 }
 
 GUITEST_MAIN(ShadingDBWidgetTest)

@@ -15,6 +15,8 @@
 
 #include "GuiTest_Main.h"
 
+#include "Ornex_LanguageHandler.h"
+
 #include "RZ_Database.h"
 #include "RZ_Room.h"
 
@@ -584,6 +586,22 @@ void WindowDBWidgetTest::screenshotsWithTheBuiltInDatabase() {
 	spinBox()->setValue(5);
 	typeIntoCell(2, 1, QStringLiteral("1.5"));
 	GuiTest::saveScreenshot(m_page, QStringLiteral("window_page_user"));
+
+	// the German texts fit as well
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "WindowDBWidgetTest", "Wendora");
+	Ornex::LanguageHandler::instance().installTranslator("de");
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	RZ::AbstractDatabaseItem::setLanguage("de");
+	{
+		WindowDBWidget german(nullptr, &m_db);
+		german.resize(1250, 1000);
+		QTableView* table = german.findChild<QTableView*>(QStringLiteral("tableView"));
+		table->setCurrentIndex(table->model()->index(2, 0));
+		QCOMPARE(german.findChild<QLineEdit*>(QStringLiteral("lineEditg"))->text(), QStringLiteral("0,6"));
+		GuiTest::saveScreenshot(&german, QStringLiteral("window_page_de"));
+	}
+	RZ::AbstractDatabaseItem::setLanguage("en");
+	Ornex::LanguageHandler::instance().installTranslator("en");
 }
 
 GUITEST_MAIN(WindowDBWidgetTest)

@@ -14,23 +14,24 @@
 #include "Ornex_Table.h"
 #include "Ornex_TextFrame.h"
 
-#include "RZ_Database.h"
-#include "RZ_WendoraModelInterface.h"
+#include "ExampleRun.h"
 
 #include "Report.h"
 #include "ReportSettings.h"
 
 /*! A report with default settings over an empty model and database, laid out on a 96 dpi image; a test
-	fills the model's room, climate and results by hand and then updates a frame at a width. */
+	fills the model's room, climate and results by hand, or runs the example project, and then updates a frame
+	at a width. */
 struct ReportFixture {
 	ReportFixture() :
+		m_model(m_example.m_model),
 		m_report(&m_settings, 0),
 		m_device(100, 100, QImage::Format_ARGB32)
 	{
 		m_device.setDotsPerMeterX(3780);
 		m_device.setDotsPerMeterY(3780);
 		m_data.m_1 = &m_model;
-		m_data.m_2 = &m_database;
+		m_data.m_2 = m_example.m_database.get();
 		m_report.setReportData(&m_data);
 		m_report.layoutFrames(&m_device, 600);
 	}
@@ -68,9 +69,10 @@ struct ReportFixture {
 		frame.update(&m_device, width);
 	}
 
+	/*! The example project with its databases, simulated by m_example.run(). */
+	ExampleRun					m_example;
+	RZ::WendoraModelInterface&	m_model;
 	ReportSettings				m_settings;
-	RZ::Database				m_database;
-	RZ::WendoraModelInterface	m_model;
 	WendoraReportData			m_data;
 	Report						m_report;
 	QImage						m_device;

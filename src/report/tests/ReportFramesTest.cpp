@@ -30,10 +30,15 @@
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
+#include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
 #include "ReportFrameShadingSystem.h"
+#include "ReportFrameTemperaturePlot.h"
+#include "ReportFrameVentilation.h"
+#include "ReportFrameVentilationPlot.h"
 #include "ReportFrameWindows.h"
 #include "ReportSettings.h"
+#include "SyntheticRecord.h"
 
 namespace {
 
@@ -64,15 +69,20 @@ struct Fixture {
 		return kinds;
 	}
 
-	/*! The kinds of the report's frames, in their order, for a room of that many construction types. */
-	static QList<int> reportKinds(int constructionTypes) {
+	/*! The kinds of the report's frames shown, in their order, for a room of that many construction types, without
+		results, or with results and every ventilation chart chosen. */
+	static QList<int> reportKinds(int constructionTypes, bool withResultsAndCharts = false) {
 		QList<int> kinds{RFK_ProjectInformation, RFK_RoomData, RFK_Climate};
 		for (int i = 0; i < 5; ++i)
 			kinds << RFK_Components;
 		for (int i = 0; i < constructionTypes; ++i)
 			kinds << RFK_Constructions;
-		return kinds << RFK_InnerLoads << RFK_PassiveCooling << RFK_ComponentDetails << RFK_ProjectRemarks
-					 << RFK_ProgramDescription;
+		for (int i = 0; i < (withResultsAndCharts ? 4 : 1); ++i)
+			kinds << RFK_Ventilation;
+		kinds << RFK_InnerLoads << RFK_PassiveCooling << RFK_ComponentDetails << RFK_Results;
+		if (withResultsAndCharts)
+			kinds << RFK_AnnualLoads << RFK_ComponentHeatFlows << RFK_RoomHeatFlows;
+		return kinds << RFK_TemperaturePlot << RFK_ProjectRemarks << RFK_ProgramDescription;
 	}
 
 	template <class Frame>
@@ -203,6 +213,7 @@ void ReportFramesTest::framesInTheirOrder() {
 	f.setConstructionTypes({7});
 	f.m_report.setReportData(&f.m_data);
 	QVERIFY(f.m_report.m_model == &f.m_model && f.m_report.m_database == &f.m_database);
+	// without results the frames of loads and heat flows hide, the temperature chart has its placeholders
 	QCOMPARE(f.layout(), Fixture::reportKinds(1));
 	QVERIFY(f.frame<ReportFrameProjectInfo>(RFK_ProjectInformation) != nullptr);
 	QVERIFY(f.frame<ReportFrameRoomData>(RFK_RoomData) != nullptr);
@@ -210,6 +221,26 @@ void ReportFramesTest::framesInTheirOrder() {
 	QVERIFY(f.frame<ReportFrameInnerLoadsHeating>(RFK_InnerLoads) != nullptr);
 	QVERIFY(f.frame<ReportFramePassiveCooling>(RFK_PassiveCooling) != nullptr);
 	QVERIFY(f.frame<ReportFrameComponentDetails>(RFK_ComponentDetails) != nullptr);
+	QVERIFY(f.frame<ReportFrameResultsOverTemperature>(RFK_Results) != nullptr);
+	QVERIFY(f.frame<ReportFrameTemperaturePlot>(RFK_TemperaturePlot) != nullptr);
+	// the ventilation table, then the charts of the year, the cold and the warm week
+	const std::vector<Ornex::ReportFrameBase*> ventilation = f.m_report.frameByKind(RFK_Ventilation);
+	QCOMPARE(int(ventilation.size()), 4);
+	QVERIFY(dynamic_cast<ReportFrameVentilation*>(ventilation[0]) != nullptr);
+	for (int type = 0; type < 3; ++type) {
+		auto* plot = dynamic_cast<ReportFrameVentilationPlot*>(ventilation[std::size_t(type + 1)]);
+		QVERIFY(plot != nullptr);
+		QCOMPARE(plot->plotType(), type);
+	}
+
+	// with results and every chart chosen: all result frames, in their order
+	f.m_model.m_outputManager = syntheticRecord(8761);
+	f.m_model.m_outputManager.m_operativeTemperature.assign(8761, 24.0);
+	f.m_model.m_outputManager.m_roomAirChangeRate.assign(8761, 0.5);
+	f.m_model.m_climate.m_airTemperature.assign(8760, 10.0);
+	f.m_settings.VentilationChartYear = f.m_settings.VentilationChartColdWeek = true;
+	f.m_settings.VentilationChartHotWeek = true;
+	QCOMPARE(f.layout(), Fixture::reportKinds(1, true));
 	QVERIFY(f.frame<ReportFrameProjectRemarks>(RFK_ProjectRemarks) != nullptr);
 	QVERIFY(f.frame<ReportFrameProgramDescription>(RFK_ProgramDescription) != nullptr);
 	// the component tables, windows and shading systems in this order under one kind
@@ -274,8 +305,13 @@ void ReportFramesTest::constructionFramesRebuildWhenTheCountDiffers() {
 	report.setReportData(&f.m_data);
 	report.setReportData(&f.m_data);
 	QCOMPARE(report.m_creations, 2);
+	// the list rebuilt is the list built once
+	Report once(&f.m_settings, 0);
+	once.setReportData(&f.m_data);
+	once.layoutFrames(&f.m_image, 600);
 	report.layoutFrames(&f.m_image, 600);
-	QCOMPARE(int(report.shownFrames().size()), Fixture::reportKinds(2).size());
+	QCOMPARE(report.shownFrames().size(), once.shownFrames().size());
+	QCOMPARE(report.frameByKind(RFK_TemperaturePlot).size(), std::size_t(1));
 }
 
 

@@ -110,6 +110,8 @@ struct Fixture : public ReportFixture {
 	/*! Updates the frame as a layout pass does, at the page width. */
 	void layout(Ornex::ReportFrameBase& frame) { update(frame, m_width); }
 
+	/*! The database of the fixture: the example's, not read from the built-in files. */
+	RZ::Database&	m_database = *m_example.m_database;
 	/*! Width of the text area of an A4 page with 20 mm margins at 96 dpi. */
 	const double	m_width = (210.0 - 40.0)/25.4*96.0;
 };

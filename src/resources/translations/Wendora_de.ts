@@ -3166,6 +3166,18 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <source>Mechanical ventilation</source>
         <translation>Mechanische Lüftung</translation>
     </message>
+    <message>
+        <source>Component</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
 </context>
 <context>
     <name>QwtDateTimeScaleDraw</name>
@@ -3298,6 +3310,33 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameAnnualLoads</name>
+    <message>
+        <source>Annual heating and cooling loads</source>
+        <translation>Jährlicher Heiz- und Kühlbedarf</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Per floor area</source>
+        <translation>Pro Grundfläche</translation>
+    </message>
+    <message>
+        <source>Heating demand</source>
+        <translation>Heizwärmebedarf</translation>
+    </message>
+    <message>
+        <source>Cooling demand</source>
+        <translation>Kühlbedarf</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameClimate</name>
     <message>
         <source>Climate</source>
@@ -3385,6 +3424,33 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>No materials</source>
         <translation>Keine Materialien</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameComponentHeatFlows</name>
+    <message>
+        <source>Component heat flows</source>
+        <translation>Wärmeströme der Bauteile</translation>
+    </message>
+    <message>
+        <source>Component gains</source>
+        <translation>Wärmegewinne der Bauteile</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Component losses</source>
+        <translation>Wärmeverluste der Bauteile</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>No values</source>
+        <translation>Keine Werte</translation>
     </message>
 </context>
 <context>
@@ -3593,6 +3659,53 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameHelperSchedule</name>
+    <message>
+        <source>Time in [h]</source>
+        <translation>Zeit in [h]</translation>
+    </message>
+    <message>
+        <source>Day schedule for winter time</source>
+        <translation>Tagesprofil im Winter</translation>
+    </message>
+    <message>
+        <source>Day schedule for summer time</source>
+        <translation>Tagesprofil im Sommer</translation>
+    </message>
+    <message>
+        <source>Day schedule for week day</source>
+        <translation>Tagesprofil an Werktagen</translation>
+    </message>
+    <message>
+        <source>Day schedule for weekend day</source>
+        <translation>Tagesprofil am Wochenende</translation>
+    </message>
+    <message>
+        <source>Year schedule with hourly values</source>
+        <translation>Jahresprofil mit Stundenwerten</translation>
+    </message>
+    <message>
+        <source>Annual hourly data</source>
+        <translation>Stundenwerte des Jahres</translation>
+    </message>
+    <message>
+        <source>Day schedule for wintertime</source>
+        <translation>Tagesprofil Winter</translation>
+    </message>
+    <message>
+        <source>Day schedule for summertime</source>
+        <translation>Tagesprofil Sommer</translation>
+    </message>
+    <message>
+        <source>Weekday schedule</source>
+        <translation>Werktagsprofil</translation>
+    </message>
+    <message>
+        <source>Weekend schedule</source>
+        <translation>Wochenendprofil</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameInnerLoadsHeating</name>
     <message>
         <source>Inner loads</source>
@@ -3775,6 +3888,101 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameResultsOverTemperature</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Verification according DIN 4108-2 2013 8.4.1</source>
+        <translation>Nachweis nach DIN 4108-2:2013 8.4.1</translation>
+    </message>
+    <message>
+        <source>residential building</source>
+        <translation>Wohngebäude</translation>
+    </message>
+    <message>
+        <source>non residential building</source>
+        <translation>Nichtwohngebäude</translation>
+    </message>
+    <message>
+        <source>Verification according user defined limit temperature</source>
+        <translation>Nachweis mit benutzerdefinierter Grenztemperatur</translation>
+    </message>
+    <message>
+        <source>Related to using hours</source>
+        <translation>Bezogen auf die Nutzungsstunden</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature</source>
+        <translation>Bezogen auf die operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>(Region %1)</source>
+        <translation>(Region %1)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Verification fullfilled.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nachweis erfüllt.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Verification failed!&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;red&quot;&gt;Nachweis nicht erfüllt!&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature + 2K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 2 K</translation>
+    </message>
+    <message>
+        <source>Related to operative room temperature + 4K</source>
+        <translation>Bezogen auf die operative Raumtemperatur + 4 K</translation>
+    </message>
+    <message>
+        <source>Related to room temperature</source>
+        <translation>Bezogen auf die Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Overtemperature Kelvin hours</source>
+        <translation>Übertemperaturgradstunden</translation>
+    </message>
+    <message>
+        <source>Hours per year over certain temperatures</source>
+        <translation>Stunden pro Jahr über bestimmten Temperaturen</translation>
+    </message>
+    <message>
+        <source>Table of values</source>
+        <translation>Wertetabelle</translation>
+    </message>
+    <message>
+        <source>No operative temperatures in the results.</source>
+        <translation>Die Ergebnisse enthalten keine operativen Temperaturen.</translation>
+    </message>
+    <message>
+        <source>Maximum temperature is below %L1°C</source>
+        <translation>Die höchste Temperatur liegt unter %L1°C</translation>
+    </message>
+    <message>
+        <source>T in °C</source>
+        <translation>T in °C</translation>
+    </message>
+    <message>
+        <source>Hours over in h/a</source>
+        <translation>Stunden darüber in h/a</translation>
+    </message>
+    <message>
+        <source>Values as bar chart</source>
+        <translation>Werte als Balkendiagramm</translation>
+    </message>
+    <message>
+        <source>Limit in °C</source>
+        <translation>Grenze in °C</translation>
+    </message>
+    <message>
+        <source>Overtemperature hours in h/a</source>
+        <translation>Übertemperaturstunden in h/a</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameRoomData</name>
     <message>
         <source>Room Data</source>
@@ -3814,6 +4022,41 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameRoomHeatFlows</name>
+    <message>
+        <source>Other room heat loads</source>
+        <translation>Weitere Wärmelasten des Raums</translation>
+    </message>
+    <message>
+        <source>Other gains</source>
+        <translation>Weitere Gewinne</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Other losses</source>
+        <translation>Weitere Verluste</translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>No internal loads are enabled.</source>
+        <translation>Es sind keine inneren Lasten aktiviert.</translation>
+    </message>
+    <message>
+        <source>No ventilation model is enabled.</source>
+        <translation>Es ist kein Lüftungsmodell aktiviert.</translation>
+    </message>
+    <message>
+        <source>No heat load occurred during the simulation period.</source>
+        <translation>Im Simulationszeitraum trat keine Wärmelast auf.</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameShadingSystem</name>
     <message>
         <source>Shading systems</source>
@@ -3846,6 +4089,143 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Window-ID - ID of ther window there the shading is located&lt;br&gt;</source>
         <translation>Fenster-ID - ID des Fensters, an dem sich die Verschattung befindet&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameTemperaturePlot</name>
+    <message>
+        <source>temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>%1C assessment value</source>
+        <translation>%1C Bezugswert</translation>
+    </message>
+    <message>
+        <source>Ambient temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Operative indoor temperature</source>
+        <translation>Operative Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <source>Missing temperature climate data.</source>
+        <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilation</name>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Reporting ventilation for normal mode not implemented yet</source>
+        <translation>Die Lüftung im benutzerdefinierten Modus wird noch nicht im Bericht ausgegeben</translation>
+    </message>
+    <message>
+        <source>Basic ventilation</source>
+        <translation>Grundlüftung</translation>
+    </message>
+    <message>
+        <source>Whole time</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>Usage time (07:00 - 18:00)</source>
+        <translation>Nutzungszeit (07:00 - 18:00)</translation>
+    </message>
+    <message>
+        <source>Outside usage time</source>
+        <translation>Außerhalb der Nutzungszeit</translation>
+    </message>
+    <message>
+        <source>Enhanced day ventilation</source>
+        <translation>Erhöhte Taglüftung</translation>
+    </message>
+    <message>
+        <source>During time of residence (%1)</source>
+        <translation>Während der Aufenthaltszeit (%1)</translation>
+    </message>
+    <message>
+        <source>06:00 - 23:00</source>
+        <translation>06:00 - 23:00</translation>
+    </message>
+    <message>
+        <source>07:00 - 18:00</source>
+        <translation>07:00 - 18:00</translation>
+    </message>
+    <message>
+        <source>No enhanced day ventilation set</source>
+        <translation>Keine erhöhte Taglüftung festgelegt</translation>
+    </message>
+    <message>
+        <source>Enhanced night ventilation</source>
+        <translation>Erhöhte Nachtlüftung</translation>
+    </message>
+    <message>
+        <source>Only window ventilation</source>
+        <translation>Nur Fensterlüftung</translation>
+    </message>
+    <message>
+        <source>Ventilation across floors</source>
+        <translation>Geschossübergreifende Lüftung</translation>
+    </message>
+    <message>
+        <source>Mechanical ventilation system</source>
+        <translation>Lüftungsanlage</translation>
+    </message>
+    <message>
+        <source>Outside time of residence (%1)</source>
+        <translation>Außerhalb der Aufenthaltszeit (%1)</translation>
+    </message>
+    <message>
+        <source>23:00 - 06:00</source>
+        <translation>23:00 - 06:00</translation>
+    </message>
+    <message>
+        <source>18:00 - 07:00</source>
+        <translation>18:00 - 07:00</translation>
+    </message>
+    <message>
+        <source>No enhanced night ventilation set</source>
+        <translation>Keine erhöhte Nachtlüftung festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameVentilationPlot</name>
+    <message>
+        <source>Ventilation rate in the whole year</source>
+        <translation>Luftwechsel im ganzen Jahr</translation>
+    </message>
+    <message>
+        <source>Ventilation rate in a cold week</source>
+        <translation>Luftwechsel in einer kalten Woche</translation>
+    </message>
+    <message>
+        <source>Ventilation rate in a warm week</source>
+        <translation>Luftwechsel in einer warmen Woche</translation>
+    </message>
+    <message>
+        <source>Missing temperature climate data.</source>
+        <translation>Fehlende Klimadaten der Temperatur.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Time in [d]</source>
+        <translation>Zeit in [d]</translation>
+    </message>
+    <message>
+        <source>Air change [1/h]</source>
+        <translation>Luftwechsel [1/h]</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,111 @@
+#include "ReportFrameRoomHeatFlows.h"
+
+#include <cmath>
+
+#include "Ornex_ReportFrameItemTextFrame.h"
+#include "Ornex_Table.h"
+#include "Ornex_TextFrame.h"
+
+#include "RZ_Schedule.h"
+#include "RZ_WendoraModelInterface.h"
+
+#include "ResultEvaluation.h"
+
+#include "Report.h"
+#include "ReportSettings.h"
+#include "ReportHeatFlowTable.h"
+
+ReportFrameRoomHeatFlows::ReportFrameRoomHeatFlows(Report* report, QTextDocument* document) :
+	Ornex::ReportFrameBase(report, document),
+	m_heading(new Ornex::TextFrame(document)),
+	m_gainsHeading(new Ornex::TextFrame(document)),
+	m_lossesHeading(new Ornex::TextFrame(document)),
+	m_gainsTable(new Ornex::Table(document, true, QSize())),
+	m_lossesTable(new Ornex::Table(document, true, QSize()))
+{
+}
+
+
+ReportFrameRoomHeatFlows::~ReportFrameRoomHeatFlows() {
+	delete m_heading;
+	delete m_gainsHeading;
+	delete m_lossesHeading;
+	delete m_gainsTable;
+	delete m_lossesTable;
+}
+
+
+void ReportFrameRoomHeatFlows::update(QPaintDevice* device, double width) {
+	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
+	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameRoomHeatFlows::update]");
+	const HeatFlowBalance balance = model != nullptr ? calculateHeatFlowBalance(*model, model->m_outputManager)
+													 : HeatFlowBalance();
+	m_isHidden = settings == nullptr || !balance.m_valid;
+	if (m_isHidden)
+		return;
+
+	m_heading->setText(QString("<h2>%1</h2>").arg(tr("Other room heat loads")));
+	m_heading->setBackgroundColor(Qt::white);
+	addItem(new Ornex::ReportFrameItemTextFrame(m_heading, device, width, m_report->m_headingSpace,
+												m_report->m_afterHeadingSpace, false));
+
+	QList<RoomHeatFlow> gains, losses;
+	for (const RoomHeatFlow& flow : balance.m_rooms) {
+		if (flow.m_gains > 0)
+			gains.append(flow);
+		if (flow.m_losses > 0)
+			losses.append(flow);
+	}
+	const QStringList roomNotes = notes(model->m_room);
+	fillRoomHeatFlowTable(device, width, m_gainsHeading, m_gainsTable, gains, tr("Other gains"), tr("Gain"), true,
+						  roomNotes, settings->m_tablePrepare);
+	fillRoomHeatFlowTable(device, width, m_lossesHeading, m_lossesTable, losses, tr("Other losses"), tr("Loss"), false,
+						  roomNotes, settings->m_tablePrepare);
+
+	Ornex::ReportFrameBase::update(device, width);
+}
+
+
+QStringList ReportFrameRoomHeatFlows::notes(const RZ::Room& room) {
+	QStringList result;
+	const bool din = room.m_din4108_2Assessment.m_active;
+	const RZ::InnerLoadsModel& loads = room.m_innerLoadsModel;
+	const bool innerLoads = din || (loads.m_heatPerPerson > 0 && hasValue(loads.m_occupancySchedule))
+			|| hasValue(loads.m_equipmentLoadSchedule);
+	if (!innerLoads)
+		result << tr("No internal loads are enabled.");
+	const bool ventilation = din || room.m_naturalVentilationModel.m_type != 0
+			|| room.m_mechanicalVentilationModel.m_type != 0;
+	if (!ventilation)
+		result << tr("No ventilation model is enabled.");
+	return result;
+}
+
+
+bool ReportFrameRoomHeatFlows::hasValue(const RZ::Schedule& schedule) {
+	const int HOURS_PER_YEAR = 8760;
+	for (int h = 0; h < HOURS_PER_YEAR; ++h)
+		if (std::fabs(schedule.value(h, h*3600.0)) > 1e-12)
+			return true;
+	return false;
+}
+
+
+void ReportFrameRoomHeatFlows::fillRoomHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading,
+													 Ornex::Table* table, const QList<RoomHeatFlow>& entries,
+													 const QString& headingText, const QString& caption, bool gains,
+													 const QStringList& notes, const Ornex::TablePrepare& preset)
+{
+	prepareHeatFlowTable(this, device, width, heading, headingText, table, preset, {0.55, 0.45}, entries.size());
+	table->setCellText(0, 0, QObject::tr("Load"), Qt::AlignLeft);
+	table->setCellText(1, 0, caption, Qt::AlignLeft);
+	if (entries.isEmpty())
+		table->setCellText(0, 1, notes.isEmpty() ? tr("No heat load occurred during the simulation period.")
+												 : notes.join(' '), Qt::AlignLeft);
+	for (int k = 0; k < entries.size(); ++k) {
+		const RoomHeatFlow& entry = entries[k];
+		table->setCellText(0, k + 1, entry.m_name.toHtmlEscaped(), Qt::AlignLeft);
+		table->setCellText(1, k + 1, annualEnergyText(gains ? entry.m_gains : entry.m_losses), Qt::AlignLeft);
+	}
+	addHeatFlowTable(this, device, width, table);
+}

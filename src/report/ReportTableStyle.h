@@ -1,0 +1,17 @@
+/*	The two table looks of the report's result and ventilation frames.  */
+#ifndef ReportTableStyleH
+#define ReportTableStyleH
+
+namespace Ornex {
+	class Table;
+}
+
+/*! A cleared table of columns x rows without frames, spacing and margin, white, every row with a margin of 4
+	above and below. */
+void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows = 0);
+
+/*! A cleared table of columns x rows with an outer frame of 2 and cell frames of 1, without spacing and margin,
+	white, every row with a margin of 4 above and below. */
+void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows = 0);
+
+#endif // ReportTableStyleH
