@@ -27,7 +27,9 @@
 #include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
 #include "ReportFrameRoomHeatFlows.h"
+#include "ReportFrameShading.h"
 #include "ReportFrameShadingSystem.h"
+#include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
 #include "ReportFrameVentilationPlot.h"
@@ -104,9 +106,13 @@ void Report::createFrames() {
 						 ReportFrameVentilationPlot::WarmWeek})
 		registerVentilationPlot(new ReportFrameVentilationPlot(this, m_textDocument, plotType), plotType);
 	registerFrame(new ReportFrameInnerLoadsHeating(this, m_textDocument), RFK_InnerLoads);
-	// shading
+	registerFrame(new ReportFrameShading(this, m_textDocument), RFK_Shading);
 	registerFrame(new ReportFramePassiveCooling(this, m_textDocument), RFK_PassiveCooling);
-	// one structural shading frame per index of structuralShadingIndexes()
+	first = true;
+	for (unsigned int index : structuralShadingIndexes(m_model->m_room)) {
+		registerFrame(new ReportFrameStructuralShading(this, m_textDocument, first, int(index)), RFK_StructuralShading);
+		first = false;
+	}
 	registerFrame(new ReportFrameComponentDetails(this, m_textDocument), RFK_ComponentDetails);
 	// results
 	registerFrame(new ReportFrameResultsOverTemperature(this, m_textDocument), RFK_Results);

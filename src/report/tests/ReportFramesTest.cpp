@@ -32,7 +32,9 @@
 #include "ReportFrameProjectRemarks.h"
 #include "ReportFrameResultsOverTemperature.h"
 #include "ReportFrameRoomData.h"
+#include "ReportFrameShading.h"
 #include "ReportFrameShadingSystem.h"
+#include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
 #include "ReportFrameVentilationPlot.h"
@@ -79,7 +81,8 @@ struct Fixture {
 			kinds << RFK_Constructions;
 		for (int i = 0; i < (withResultsAndCharts ? 4 : 1); ++i)
 			kinds << RFK_Ventilation;
-		kinds << RFK_InnerLoads << RFK_PassiveCooling << RFK_ComponentDetails << RFK_Results;
+		kinds << RFK_InnerLoads << RFK_Shading << RFK_PassiveCooling << RFK_StructuralShading << RFK_ComponentDetails
+			  << RFK_Results;
 		if (withResultsAndCharts)
 			kinds << RFK_AnnualLoads << RFK_ComponentHeatFlows << RFK_RoomHeatFlows;
 		return kinds << RFK_TemperaturePlot << RFK_ProjectRemarks << RFK_ProgramDescription;
@@ -136,6 +139,7 @@ private slots:
 	void settingsOfAnotherKindLeaveNoFrames();
 	void framesInTheirOrder();
 	void constructionFramesByType();
+	void structuralShadingFramesByWindow();
 	void constructionFramesRebuildWhenTheCountDiffers();
 	void constructionTypeIds();
 	void structuralShadingIndexes();
@@ -280,6 +284,33 @@ void ReportFramesTest::constructionFramesByType() {
 	f.m_report.createFrames();
 	QVERIFY(f.m_report.frameByKind(RFK_Constructions).empty());
 	QCOMPARE(f.layout(), Fixture::reportKinds(0));
+}
+
+
+void ReportFramesTest::structuralShadingFramesByWindow() {
+	Fixture f;
+	f.setConstructionTypes({1, 2, 3, 4, 5});
+	f.m_report.setReportData(&f.m_data);
+	const auto frames = [&f]() {
+		f.m_report.createFrames();
+		QList<QPair<bool, int> > list;
+		for (Ornex::ReportFrameBase* frame : f.m_report.frameByKind(RFK_StructuralShading)) {
+			const auto* shading = dynamic_cast<ReportFrameStructuralShading*>(frame);
+			list << (shading != nullptr ? qMakePair(shading->m_isFirstFrame, shading->m_constructionNumber)
+										: qMakePair(false, -1));
+		}
+		return list;
+	};
+	// none with values: one first frame for index 0, which says so
+	QCOMPARE(frames(), (QList<QPair<bool, int> >{{true, 0}}));
+	std::vector<RZ::StructuralShading>& shadings = f.m_model.m_room.m_shadingControlModel.m_structuralShading;
+	shadings[1].m_hasOverhang = true;
+	shadings[3].m_shadingFile = "shading.tsv";
+	QCOMPARE(frames(), (QList<QPair<bool, int> >{{true, 1}, {false, 3}}));
+	QVERIFY(f.frame<ReportFrameShading>(RFK_Shading) != nullptr);
+	QList<int> kinds = Fixture::reportKinds(5);
+	kinds.insert(kinds.indexOf(RFK_StructuralShading), RFK_StructuralShading);
+	QCOMPARE(f.layout(), kinds);
 }
 
 

@@ -37,10 +37,18 @@ const QList<QPair<QString, QString> > SECTION_HEADINGS = {
 	{"Windows", "Fenster"},
 	{"Shading systems", "Verschattungssysteme"},
 	{"Constructions", "Konstruktionen"},
+	{"Ventilation", "Lüftung"},
 	{"Inner loads", "Innere Lasten"},
 	{"Heating", "Heizung"},
+	{"Shading control", "Sonnenschutzsteuerung"},
 	{"Passive cooling", "Passive Kühlung"},
+	{"Structural shading", "Bauliche Verschattung"},
 	{"Component details", "Bauteildetails"},
+	{"Results", "Ergebnisse"},
+	{"Annual heating and cooling loads", "Jährlicher Heiz- und Kühlbedarf"},
+	{"Component heat flows", "Wärmeströme der Bauteile"},
+	{"Other room heat loads", "Weitere Wärmelasten des Raums"},
+	{"Temperatures", "Temperaturen"},
 	{"Project remarks", "Projektbemerkungen"},
 	{"Program description", "Programmbeschreibung"}
 };

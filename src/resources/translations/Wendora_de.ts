@@ -4057,6 +4057,89 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameShading</name>
+    <message>
+        <source>Global radiation &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>Globalstrahlung &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Shading control</source>
+        <translation>Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <source>Full shading:</source>
+        <translation>Volle Verschattung:</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>weekdays (Mo. - Fr.)</source>
+        <translation>werktags (Mo. - Fr.)</translation>
+    </message>
+    <message>
+        <source>No shading system</source>
+        <translation>Kein Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>Automated shading system</source>
+        <translation>Automatisches Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>For orientation N. NO and NW</source>
+        <translation>Für die Orientierungen N, NO und NW</translation>
+    </message>
+    <message>
+        <source>For all other orientations</source>
+        <translation>Für alle anderen Orientierungen</translation>
+    </message>
+    <message>
+        <source>User defined shading system</source>
+        <translation>Benutzerdefiniertes Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>Shading system always active</source>
+        <translation>Sonnenschutzsystem immer aktiv</translation>
+    </message>
+    <message>
+        <source>Constant shading factor</source>
+        <translation>Konstanter Verschattungsgrad</translation>
+    </message>
+    <message>
+        <source>Shading with %L1 %</source>
+        <translation>Verschattung mit %L1 %</translation>
+    </message>
+    <message>
+        <source>Shading degree in [-]</source>
+        <translation>Verschattungsgrad in [-]</translation>
+    </message>
+    <message>
+        <source>Shading system controlled by schedule (see below)</source>
+        <translation>Sonnenschutzsystem nach Zeitplan gesteuert (siehe unten)</translation>
+    </message>
+    <message>
+        <source>For orientation West</source>
+        <translation>Für Orientierung West</translation>
+    </message>
+    <message>
+        <source>For orientation North</source>
+        <translation>Für Orientierung Nord</translation>
+    </message>
+    <message>
+        <source>For orientation South</source>
+        <translation>Für Orientierung Süd</translation>
+    </message>
+    <message>
+        <source>For orientation East</source>
+        <translation>Für Orientierung Ost</translation>
+    </message>
+    <message>
+        <source>For horizontal window</source>
+        <translation>Für horizontale Fenster</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameShadingSystem</name>
     <message>
         <source>Shading systems</source>
@@ -4089,6 +4172,69 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Window-ID - ID of ther window there the shading is located&lt;br&gt;</source>
         <translation>Fenster-ID - ID des Fensters, an dem sich die Verschattung befindet&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameStructuralShading</name>
+    <message>
+        <source>shading factor [-]</source>
+        <translation>Verschattungsfaktor [-]</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Structural shading is not considered</source>
+        <translation>Bauliche Verschattung wird nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Structural shading is considered by using external calculated shading factors and/or simple shading devices.</source>
+        <translation>Bauliche Verschattung wird über extern berechnete Verschattungsfaktoren und/oder einfache Verschattungselemente berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Shading factors for window %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Verschattungsfaktoren für Fenster %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Shading factor</source>
+        <translation>Verschattungsfaktor</translation>
+    </message>
+    <message>
+        <source>Shading values from file:</source>
+        <translation>Verschattungswerte aus Datei:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Overhang with the following parameter exist:</source>
+        <translation>Überstand mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Sidefin on left side with the following parameter exist:</source>
+        <translation>Seitenblende links mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Sidefin on right side with the following parameter exist:</source>
+        <translation>Seitenblende rechts mit folgenden Parametern vorhanden:</translation>
     </message>
 </context>
 <context>
