@@ -23,9 +23,9 @@ void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
 	const RZ::DIN4108_2Assessment& assessment = Report::of(this)->m_model->m_room.m_din4108_2Assessment;
 	m_afterHeadingSpacing = m_report->m_afterHeadingSpace;
 	m_headingSpacing = m_report->m_headingSpace;
+	// the values start in the middle of the page, as in the other tables without lines
 	const auto setColumnWidths = [width](Ornex::Table& table) {
 		table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, width/2);
-		table.setColumnSizeFormat(1, Ornex::CellSizeFormater::Fixed, width/4);
 	};
 
 	m_loadsHeading.setText(QStringLiteral("<h2>%1</h2>").arg(tr("Inner loads")));

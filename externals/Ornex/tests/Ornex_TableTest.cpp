@@ -314,6 +314,10 @@ void TableTest::columnSizeFormats_data() {
 		<< QVector<double>{400, 400, 400} << shortTexts << QVector<double>{200, 200, 200};
 	QTest::newRow("never narrower than a word") << true << QVector<int>{2, 0, 0}
 		<< QVector<double>{5, 0, 0} << QStringList{"Overtemperature", "b", "c"} << QVector<double>{-50, 0, 0};
+	// the others shrink further, so the table stays within the width
+	QTest::newRow("a long word, the others shrunk to the rest") << true << QVector<int>{2, 2, 2}
+		<< QVector<double>{200, 200, 200} << QStringList{"a", "b", "Overtemperaturedegreehoursaboveeverythreshold"}
+		<< QVector<double>{0, 0, -300};
 }
 
 

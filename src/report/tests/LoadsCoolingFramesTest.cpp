@@ -72,7 +72,7 @@ void LoadsCoolingFramesTest::innerLoads() {
 		QCOMPARE(rowTexts(frame.m_loadsTable, r), loads[r]);
 	QCOMPARE(rowTexts(frame.m_heatingTable, 0), heating);
 	if (active)
-		QCOMPARE(frame.m_loadsTable.cellRect(0, 0).width(), 2*frame.m_loadsTable.cellRect(1, 0).width());
+		QCOMPARE(frame.m_loadsTable.cellRect(0, 0).width(), f.m_width/2);
 	QVERIFY(frame.m_wholeFrameRect.height() > 0);
 }
 
