@@ -176,6 +176,8 @@ private:
 	int askToSaveProject();
 	/*! Save As: the chosen file with the "rmxml" suffix, or empty when cancelled. */
 	QString chooseSaveFileName();
+	/*! Asks for a file and writes the project into it; false when cancelled or not written. */
+	bool saveAs();
 	/*! The run directory: the project file without extension, or "WendoraDefaultProject" in the home directory. */
 	QString runDirectory() const;
 	/*! The steps of runSimulation() after the fresh model was created. */

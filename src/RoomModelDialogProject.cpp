@@ -177,8 +177,10 @@ void RoomModelDialog::onToolButtonNewClicked() {
 		const int answer = askToSaveProject();
 		if (answer == QMessageBox::Cancel)
 			return;
-		if (answer == QMessageBox::Save)
-			onToolButtonSaveClicked();	// whatever it does, the new project follows
+		// a Save that wrote nothing (file dialog cancelled, write failed) keeps the project shown:
+		// the user asked for it to be saved, not for it to be discarded
+		if (answer == QMessageBox::Save && !saveAs())
+			return;
 
 		m_db->clearProjectData();
 		RZ::Room room;
@@ -204,28 +206,36 @@ QString RoomModelDialog::chooseSaveFileName() {
 
 
 void RoomModelDialog::onToolButtonSaveClicked() {
-	SlotGuard::run(this, "[RoomModelDialog::onToolButtonSaveClicked]", [this]() {
-		m_buttonBar->m_toolButtonSave->setFocus();
-		const QString fileName = chooseSaveFileName();
-		if (fileName.isEmpty())
-			return;
-		// the previous contents stay as a backup; an older backup is kept
-		if (QFileInfo(fileName).exists())
-			QFile::copy(fileName, fileName + ".bak");
-		// cancelling the import question stores no items, the project file keeps them
-		persistProjectDatabaseItems();
-		if (saveUserDatabase() && writeProject(fileName))
-			Ornex::MessageDialog::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
-	});
+	SlotGuard::run(this, "[RoomModelDialog::onToolButtonSaveClicked]", [this]() { saveAs(); });
+}
+
+
+bool RoomModelDialog::saveAs() {
+	m_buttonBar->m_toolButtonSave->setFocus();
+	const QString fileName = chooseSaveFileName();
+	if (fileName.isEmpty())
+		return false;
+	// the previous contents stay as a backup; an older backup is kept
+	if (QFileInfo(fileName).exists())
+		QFile::copy(fileName, fileName + ".bak");
+	// cancelling the import question stores no items, the project file keeps them
+	persistProjectDatabaseItems();
+	if (!saveUserDatabase() || !writeProject(fileName))
+		return false;
+	Ornex::MessageDialog::information(this, tr("Room-Model"), tr("Wrote project file '%1'.").arg(fileName));
+	return true;
 }
 
 
 void RoomModelDialog::save() {
 	SlotGuard::run(this, "[RoomModelDialog::save]", [this]() {
 		if (m_currentProjectFile.isEmpty()) {
-			onToolButtonSaveClicked();
+			saveAs();
 			return;
 		}
+		// the shortcut leaves the focus in the field being typed in: its value is stored when the
+		// field loses the focus, which must happen before the project is written
+		m_buttonBar->m_toolButtonSave->setFocus();
 		const QString fileName = m_currentProjectFile;
 		persistProjectDatabaseItems();
 		if (saveUserDatabase() && writeProject(fileName)) {

@@ -1,5 +1,7 @@
 #include "ReportTableStyle.h"
 
+#include <QString>
+
 #include "Ornex_Table.h"
 
 namespace {
@@ -24,6 +26,15 @@ void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows)
 }
 
 
-void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows) {
+void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows, double cellIndent) {
 	setupTable(table, columns, rows, headerRows, 2, 1);
+	// the texts clear of the cell frames
+	for (int row = 0; row < rows; ++row)
+		for (int column = 0; column < columns; ++column)
+			table->cell(column, row).setLeftMargin(cellIndent);
+}
+
+
+QString annualEnergyText(double kWh) {
+	return QString("%L1 kWh/a").arg(kWh, 0, 'f', 1);
 }

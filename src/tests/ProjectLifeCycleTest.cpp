@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -55,6 +56,7 @@ private slots:
 	void init();
 	void cleanup();
 	void openedProjectIsSavedBackToItsFile();
+	void saveShortcutWritesTheValueBeingTyped();
 	void saveAsAddsTheSuffixAndKeepsTheFirstBackup();
 	void failedLoadKeepsTheShownProjectAndItsFile();
 	void newProjectIsNeverSavedOverThePreviousOne();
@@ -129,6 +131,26 @@ void ProjectLifeCycleTest::openedProjectIsSavedBackToItsFile() {
 	QVERIFY(m_window->windowTitle().endsWith(" - " + file));
 	QVERIFY(!QFileInfo::exists(file + ".bak"));
 	QCOMPARE(m_files->count(), 1);
+}
+
+
+void ProjectLifeCycleTest::saveShortcutWritesTheValueBeingTyped() {
+	const QString file = ShellTest::copyExample(m_dir.path(), "typed.rmxml");
+	QVERIFY(m_window->loadProject(file, false));
+	QApplication::setActiveWindow(m_window);
+	QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+	// a new floor area typed and, with the cursor still in the field, Ctrl+Shift+S
+	QLineEdit* area = m_window->findChild<QLineEdit*>("lineEditArea");
+	QVERIFY(area != nullptr);
+	area->setFocus();
+	area->selectAll();
+	QTest::keyClicks(area, "33");
+	QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+	QCOMPARE(m_boxes->count(), 1);
+	QCOMPARE(m_boxes->last().m_text, QString("Wrote project file '%1'.").arg(file));
+	QVERIFY(ShellTest::readText(file).contains("<FloorArea>33</FloorArea>"));
+	QCOMPARE(m_window->room()->m_floorArea, 33.0);
 }
 
 
@@ -220,10 +242,23 @@ void ProjectLifeCycleTest::newProjectIsNeverSavedOverThePreviousOne() {
 	QCOMPARE(m_boxes->last().m_text, QString("Would you like to save the project file?"));
 	QCOMPARE(m_boxes->last().m_buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 
-	// Save with a cancelled file dialog: the test-data project follows all the same
+	// Save with a cancelled file dialog: nothing was saved, so the project stays
+	const QString loadedTitle = m_window->windowTitle();
+	m_window->room()->m_projectInformation.m_projectName = "edited, not yet saved";
 	m_boxes->answer(QMessageBox::Save);
 	m_window->onToolButtonNewClicked();
 	QCOMPARE(m_files->count(), 1);
+	QCOMPARE(m_window->currentProjectFile(), file);
+	QCOMPARE(m_window->room()->m_projectInformation.m_projectName, QString("edited, not yet saved"));
+	QCOMPARE(m_window->windowTitle(), loadedTitle);
+
+	// Save into a new file: written, then the test-data project follows
+	const QString savedAs = m_dir.path() + "/saved_before_new.rmxml";
+	m_boxes->answer(QMessageBox::Save);
+	m_files->answer(savedAs);
+	m_window->onToolButtonNewClicked();
+	QCOMPARE(m_files->count(), 2);
+	QCOMPARE(projectName(savedAs), QString("edited, not yet saved"));
 	QVERIFY(m_window->room()->m_projectFile.isEmpty());
 	QVERIFY(m_window->currentProjectFile().isEmpty());
 	QVERIFY(!m_window->room()->m_constructions.empty());
@@ -238,7 +273,7 @@ void ProjectLifeCycleTest::newProjectIsNeverSavedOverThePreviousOne() {
 	m_window->onToolButtonNewClicked();
 	m_window->room()->m_projectInformation.m_projectName = "the new project";
 	m_window->save();
-	QCOMPARE(m_files->count(), 2);
+	QCOMPARE(m_files->count(), 3);
 	QCOMPARE(m_files->last().m_caption, QString("Select Room-Model Project File"));
 	QCOMPARE(ShellTest::readText(file).toUtf8(), previous);
 }

@@ -19,6 +19,8 @@
 #include "RZ_Constants.h"
 #include "RZ_DIN4108_2Assessment.h"
 
+#include "ResultEvaluation.h"
+
 #include "Report.h"
 #include "ReportFrameKind.h"
 #include "ReportSettings.h"
@@ -38,6 +40,10 @@ const QList<QPair<QString, QString> > SECTION_HEADINGS = {
 	{"Shading systems", "Verschattungssysteme"},
 	{"Constructions", "Konstruktionen"},
 	{"Ventilation", "Lüftung"},
+	{"Basic ventilation", "Grundlüftung"},
+	{"Ventilation rate in the whole year", "Luftwechsel im ganzen Jahr"},
+	{"Ventilation rate in a cold week", "Luftwechsel in einer kalten Woche"},
+	{"Ventilation rate in a warm week", "Luftwechsel in einer warmen Woche"},
 	{"Inner loads", "Innere Lasten"},
 	{"Heating", "Heizung"},
 	{"Shading control", "Sonnenschutzsteuerung"},
@@ -45,6 +51,9 @@ const QList<QPair<QString, QString> > SECTION_HEADINGS = {
 	{"Structural shading", "Bauliche Verschattung"},
 	{"Component details", "Bauteildetails"},
 	{"Results", "Ergebnisse"},
+	{"Verification according DIN 4108-2 2013 8.4.1", "Nachweis nach DIN 4108-2:2013 8.4.1"},
+	{"Hours per year over certain temperatures", "Stunden pro Jahr über bestimmten Temperaturen"},
+	{"Values as bar chart", "Werte als Balkendiagramm"},
 	{"Annual heating and cooling loads", "Jährlicher Heiz- und Kühlbedarf"},
 	{"Component heat flows", "Wärmeströme der Bauteile"},
 	{"Other room heat loads", "Weitere Wärmelasten des Raums"},
@@ -72,6 +81,10 @@ struct PreviewedReport {
 	explicit PreviewedReport(RZ::WendoraModelInterface& model, RZ::Database& database) :
 		m_data(&model, &database)
 	{
+		// every chart and table of the results
+		m_settings.VentilationChartYear = m_settings.VentilationChartColdWeek = m_settings.VentilationChartHotWeek = true;
+		m_settings.OverTemperatureHoursP2 = m_settings.OverTemperatureHoursP4 = true;
+		m_settings.OverTemperaturTable = m_settings.OverTemperaturChart = true;
 		m_report.setReportData(&m_data);
 		m_preview.reset(new Ornex::ReportPreview(&m_report, &m_data, nullptr));
 		m_preview->set("", QString("%1 %2").arg(QString::fromUtf8(RZ::PROGRAM_NAME), QString::fromUtf8(RZ::LONG_VERSION)),
@@ -165,6 +178,31 @@ QStringList ReportPdfTest::checkedReport(const QString& name, const QString& tit
 			previous = at;
 		}
 		QVERIFY(pages.last().contains(german ? "Programmbeschreibung" : "Program description"));
+
+		// the results: the engine's degree hours against the limit, the verdict, the loads of the result helpers
+		const RZ::WendoraModelInterface& model = m_example.m_model;
+		const RZ::OutputManager& outputs = model.m_outputManager;
+		const QLocale locale;
+		const bool fulfilled = outputs.m_verificationFulfilled;
+		const QString verification = QString("%1 %2 %3 Kh/a").arg(locale.toString(outputs.m_overtemperatureDegreeHours, 'f', 0),
+				fulfilled ? QString(QChar(0x2264)) : QString(">"),
+				locale.toString(double(model.m_room.m_din4108_2Assessment.overtemperatureHours()), 'f', 0));
+		QVERIFY2(all.contains(verification), qPrintable(verification));
+		const QString verdict = fulfilled ? (german ? "Nachweis erfüllt." : "Verification fullfilled.")
+										  : (german ? "Nachweis nicht erfüllt!" : "Verification failed!");
+		QVERIFY2(all.contains(verdict), qPrintable(verdict));
+		QVERIFY(!all.contains(fulfilled ? (german ? "Nachweis nicht erfüllt!" : "Verification failed!")
+										: (german ? "Nachweis erfüllt." : "Verification fullfilled.")));
+		for (double degreeHours : {outputs.m_overtemperatureDegreeHours2K, outputs.m_overtemperatureDegreeHours4K}) {
+			const QString text = locale.toString(degreeHours, 'f', 0) + " Kh/a";
+			QVERIFY2(all.contains(text), qPrintable(text));
+		}
+		const AnnualEnergyDemand demand = calculateAnnualEnergyDemand(model, outputs);
+		QVERIFY(demand.m_valid);
+		for (double kWh : {demand.m_heating, demand.m_cooling}) {
+			const QString text = locale.toString(kWh, 'f', 1) + " kWh/a";
+			QVERIFY2(all.contains(text), qPrintable(text));
+		}
 		QVERIFY(pages.last().contains("WENDORA"));
 
 		// the remarks as written, every paragraph once, over several pages

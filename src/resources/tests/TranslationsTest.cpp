@@ -8,7 +8,10 @@
 
 #include "Ornex_BrowseFilenameWidget.h"
 #include "Ornex_LanguageHandler.h"
+#include "RZ_ConstructionType.h"
+#include "RZ_Database.h"
 #include "RZ_Directories.h"
+#include "RZ_WindowType.h"
 
 /*! The German translation: complete for every text of the code, found beside the program, installed. */
 class TranslationsTest : public QObject {
@@ -103,12 +106,19 @@ void TranslationsTest::germanTranslatorChangesVisibleTexts() {
 	QCOMPARE(germanButtons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Abbrechen"));
 	Ornex::BrowseFilenameWidget german;
 	QCOMPARE(german.findChild<QToolButton*>()->toolTip(), QString("Datei auswählen"));
+	// the engine's texts shown in the pages (the component table's placeholder, kinds of the databases)
+	const RZ::Database db;
+	QCOMPARE(db.invalidConstructionText(), QString("<Konstruktion wählen>"));
+	QCOMPARE(db.noWindowText(), QString("Kein Fenster"));
+	QCOMPARE(RZ::ConstructionType::constructionKindString(RZ::ConstructionType::CK_OuterWall), QString("Außenwand"));
+	QCOMPARE(RZ::WindowType::glazingKindString(RZ::WindowType::GK_TripleLowE), QString("Dreifach-Wärmeschutzverglasung"));
 
 	// installing again replaces the translators; English removes them
 	handler.installTranslator("de");
 	handler.installTranslator("en");
 	QDialogButtonBox englishButtons(QDialogButtonBox::Cancel);
 	QCOMPARE(englishButtons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Cancel"));
+	QCOMPARE(db.invalidConstructionText(), QString("<select construction>"));
 
 	// an id that names no file keeps English, with a warning and no crash
 	QTest::ignoreMessage(QtWarningMsg, QRegularExpression("names no translation"));

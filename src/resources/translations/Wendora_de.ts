@@ -812,6 +812,89 @@
     </message>
 </context>
 <context>
+    <name>ConstructionType</name>
+    <message>
+        <source>No insulation</source>
+        <translation>Keine Dämmung</translation>
+    </message>
+    <message>
+        <source>Exterior insulation</source>
+        <translation>Außendämmung</translation>
+    </message>
+    <message>
+        <source>Interior insulation</source>
+        <translation>Innendämmung</translation>
+    </message>
+    <message>
+        <source>Core insulation</source>
+        <translation>Kerndämmung</translation>
+    </message>
+    <message>
+        <source>All insulation kinds</source>
+        <translation>Alle Dämmarten</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Masonry</source>
+        <translation>Mauerwerk</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Natural stone</source>
+        <translation>Naturstein</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>All material kinds</source>
+        <translation>Alle Materialarten</translation>
+    </message>
+    <message>
+        <source>Outer wall</source>
+        <translation>Außenwand</translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation>Dach</translation>
+    </message>
+    <message>
+        <source>Inner wall</source>
+        <translation>Innenwand</translation>
+    </message>
+    <message>
+        <source>Floor to ground</source>
+        <translation>Boden gegen Erdreich</translation>
+    </message>
+    <message>
+        <source>Floor to outside</source>
+        <translation>Boden gegen Außenluft</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Inner floor</source>
+        <translation>Innere Geschossdecke</translation>
+    </message>
+    <message>
+        <source>All construction kinds</source>
+        <translation>Alle Konstruktionsarten</translation>
+    </message>
+</context>
+<context>
     <name>CoolingModelInputWidget</name>
     <message>
         <source>Form</source>
@@ -1070,6 +1153,21 @@
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>No window</source>
+        <translation>Kein Fenster</translation>
+    </message>
+    <message>
+        <source>No shading</source>
+        <translation>Keine Verschattung</translation>
+    </message>
+    <message>
+        <source>&lt;select construction&gt;</source>
+        <translation>&lt;Konstruktion wählen&gt;</translation>
     </message>
 </context>
 <context>
@@ -2139,6 +2237,26 @@ Die Befehlszeile war:
     <message>
         <source>No category</source>
         <translation>Ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>Not categorised</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Plaster and mortar</source>
+        <translation>Putze und Mörtel</translation>
+    </message>
+    <message>
+        <source>Timber and wood products</source>
+        <translation>Holz und Holzwerkstoffe</translation>
+    </message>
+    <message>
+        <source>Air layers</source>
+        <translation>Luftschichten</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -5852,6 +5970,33 @@ Das Projekt bleibt unverändert. Einzelheiten stehen in der Protokolldatei &apos
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>WindowType</name>
+    <message>
+        <source>Single glazing</source>
+        <translation>Einfachverglasung</translation>
+    </message>
+    <message>
+        <source>Double glazing</source>
+        <translation>Zweifachverglasung</translation>
+    </message>
+    <message>
+        <source>Triple glazing</source>
+        <translation>Dreifachverglasung</translation>
+    </message>
+    <message>
+        <source>Double glazing, low-e coated</source>
+        <translation>Zweifach-Wärmeschutzverglasung</translation>
+    </message>
+    <message>
+        <source>Triple glazing, low-e coated</source>
+        <translation>Dreifach-Wärmeschutzverglasung</translation>
+    </message>
+    <message>
+        <source>Unspecified</source>
+        <translation>Nicht angegeben</translation>
     </message>
 </context>
 <context>
