@@ -6,7 +6,7 @@
 
 #include "Report.h"
 #include "ReportSettings.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameClimate::ReportFrameClimate(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
@@ -34,7 +34,7 @@ void ReportFrameClimate::update(QPaintDevice* device, double width) {
 	const int region = room.m_din4108_2Assessment.m_summerClimateRegion;
 	const bool otherRegion = region == RZ::DIN4108_2Assessment::SCR_Other;
 	const int rows = otherRegion ? 4 : 3;
-	ReportTables::setupPresetTable(m_table, *settings, 2, rows, width);
+	setupPresetTable(&m_table, *settings, 2, rows, width);
 	for (int row = 0; row < rows; ++row)
 		m_table.setRowMargins(row, 4, 4);
 	m_table.setFixedColumnSizes(QVector<double>{20, 40});
@@ -58,7 +58,7 @@ void ReportFrameClimate::update(QPaintDevice* device, double width) {
 	addRow(tr("Summer Climate Region according DIN 4108-2 8.1:"), regionText);
 	if (otherRegion)
 		addRow(tr("Climate Data:"), room.m_climateDataFilePath.toHtmlEscaped());
-	addRow(tr("Albedo:"), ReportTables::fixed(room.m_albedo, 2));
+	addRow(tr("Albedo:"), localeFixed(room.m_albedo, 2));
 
 	addItem(new Ornex::ReportFrameItemTable(&m_table, device, width, m_headingSpacing, m_topSpacing, false));
 	Ornex::ReportFrameBase::update(device, width);

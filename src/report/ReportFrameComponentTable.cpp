@@ -10,7 +10,7 @@
 
 #include "Report.h"
 #include "ReportSettings.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 	const std::vector<Row> entries = rows();
 	const int columnCount = int(tableColumns.size());
 
-	ReportTables::setupPresetTable(m_table, *settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
+	setupPresetTable(&m_table, *settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
 		width);
 	for (int c = 0; c < columnCount; ++c)
 		m_table.setColumnSizeFormat(c, Ornex::CellSizeFormater::Fixed, tableColumns[size_t(c)].m_share*width);
@@ -169,9 +169,9 @@ ReportFrameComponentTable::Row ReportFrameComponentTable::roomSideRow(unsigned i
 	return Row{
 		Cell{QString::number(position), Qt::AlignHCenter},
 		Cell{constructionName(component), Qt::AlignLeft},
-		Cell{ReportTables::fixed(component.m_opaqueArea, 2), Qt::AlignRight},
+		Cell{localeFixed(component.m_opaqueArea, 2), Qt::AlignRight},
 		otherSide,
-		Cell{ReportTables::fixed(component.m_rsi, 3), Qt::AlignRight},
+		Cell{localeFixed(component.m_rsi, 3), Qt::AlignRight},
 		uValueCell(component)
 	};
 }
@@ -200,7 +200,7 @@ ReportFrameComponentTable::Cell ReportFrameComponentTable::uValueCell(const RZ::
 	const RZ::ConstructionType* constructionType = database.constructionById(component.m_constructionTypeId);
 	double u = 0;
 	if (constructionType != nullptr && constructionType->calculateUValue(u, database, component.m_rsi, component.m_rsi))
-		return Cell{ReportTables::fixed(u, 3), Qt::AlignRight};
+		return Cell{localeFixed(u, 3), Qt::AlignRight};
 	return Cell{NO_VALUE, Qt::AlignHCenter};
 }
 

@@ -7,7 +7,7 @@
 
 #include "Report.h"
 #include "ReportSettings.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 	addItem(new Ornex::ReportFrameItemTextFrame(&m_constructionHeading, device, width, m_headingSpacing, 0, false));
 
 	const int layers = construction != nullptr ? int(construction->m_materialIds.size()) : 0;
-	ReportTables::setupPresetTable(m_table, *settings, 6, layers > 0 ? layers + 2 : 3, width);
+	setupPresetTable(&m_table, *settings, 6, layers > 0 ? layers + 2 : 3, width);
 	m_table.setFixedColumnSizes(QVector<double>{5, 55, 10, 10, 10, 10});
 	m_table.mergeCells(0, 0, 1, 2);
 	m_table.mergeCells(1, 0, 1, 2);
@@ -84,7 +84,7 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 		const RZ::Material* material = materialId > 0 ? database.materialById(unsigned(materialId)) : nullptr;
 		const auto value = [this, row](int column, bool known, double number, int decimals) {
 			if (known)
-				m_table.setCellText(column, row, ReportTables::fixed(number, decimals), Qt::AlignRight);
+				m_table.setCellText(column, row, localeFixed(number, decimals), Qt::AlignRight);
 			else
 				m_table.setCellText(column, row, NO_VALUE, Qt::AlignHCenter);
 		};

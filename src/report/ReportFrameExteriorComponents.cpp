@@ -3,7 +3,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 namespace {
 
@@ -56,12 +56,12 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameExteriorComponents::rows(
 		result.push_back(Row{
 			Cell{QString::number(position), Qt::AlignHCenter},
 			Cell{constructionName(component), Qt::AlignLeft},
-			Cell{ReportTables::fixed(component.grossArea(), 2), Qt::AlignRight},
+			Cell{localeFixed(component.grossArea(), 2), Qt::AlignRight},
 			orientation,
 			Cell{QStringLiteral("%L1").arg(component.m_inclination, 0, 'g'), Qt::AlignRight},
-			Cell{ReportTables::fixed(component.m_absorptionCoefficient, 2), Qt::AlignRight},
-			Cell{ReportTables::fixed(component.m_rsi, 3), Qt::AlignRight},
-			Cell{ReportTables::fixed(component.m_rse, 3), Qt::AlignRight}
+			Cell{localeFixed(component.m_absorptionCoefficient, 2), Qt::AlignRight},
+			Cell{localeFixed(component.m_rsi, 3), Qt::AlignRight},
+			Cell{localeFixed(component.m_rse, 3), Qt::AlignRight}
 		});
 	}
 	return result;

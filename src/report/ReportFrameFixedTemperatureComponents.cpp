@@ -3,7 +3,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameFixedTemperatureComponents::ReportFrameFixedTemperatureComponents(Report* report,
 	QTextDocument* document) :
@@ -34,7 +34,7 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameFixedTemperatureComponent
 	std::vector<Row> result;
 	for (unsigned int position : componentsOfKind(RZ::RoomConstruction::RCT_FixedTemperature)) {
 		const double otherSide = room.m_constructions[position].m_oppositeTemperature - 273.15;
-		result.push_back(roomSideRow(position, Cell{ReportTables::fixed(otherSide, 1), Qt::AlignRight}));
+		result.push_back(roomSideRow(position, Cell{localeFixed(otherSide, 1), Qt::AlignRight}));
 	}
 	return result;
 }

@@ -5,7 +5,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameInnerLoadsHeating::ReportFrameInnerLoadsHeating(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
@@ -33,7 +33,7 @@ void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
 	addItem(new Ornex::ReportFrameItemTextFrame(&m_loadsHeading, device, width, m_headingSpacing,
 												m_afterHeadingSpacing, false));
 	if (assessment.m_active) {
-		ReportTables::setupPlainTable(m_loadsTable, 2, 2);
+		setupPlainTable(&m_loadsTable, 2, 2);
 		setColumnWidths(m_loadsTable);
 		m_loadsTable.setCellText(0, 0, tr("Load:"), Qt::AlignLeft);
 		m_loadsTable.setCellText(1, 0, assessment.m_residential ? QStringLiteral("100 Wh/(m<sup>2</sup>d)")
@@ -43,7 +43,7 @@ void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
 																: tr("Mo. - Fr.  7:00 - 18:00 h"), Qt::AlignLeft);
 	}
 	else {
-		ReportTables::setupPlainTable(m_loadsTable, 1, 1);
+		setupPlainTable(&m_loadsTable, 1, 1);
 		m_loadsTable.setCellText(0, 0, tr("Reporting inner loads for normal mode not implemented yet"), Qt::AlignLeft);
 	}
 	addItem(new Ornex::ReportFrameItemTable(&m_loadsTable, device, width, m_afterHeadingSpacing, 0, false));
@@ -52,14 +52,14 @@ void ReportFrameInnerLoadsHeating::update(QPaintDevice* device, double width) {
 	m_heatingHeading.setBackgroundColor(Qt::white);
 	addItem(new Ornex::ReportFrameItemTextFrame(&m_heatingHeading, device, width, m_headingSpacing, 0, false));
 	if (assessment.m_active) {
-		ReportTables::setupPlainTable(m_heatingTable, 2, 1);
+		setupPlainTable(&m_heatingTable, 2, 1);
 		setColumnWidths(m_heatingTable);
 		m_heatingTable.setCellText(0, 0, tr("Room temperature setpoint for heating:"), Qt::AlignLeft);
 		m_heatingTable.setCellText(1, 0, tr("%L1 %2C").arg(assessment.roomHeatingSetPointTemperature(), 0, 'f', 1)
 															.arg(QChar(0x00B0)), Qt::AlignLeft);
 	}
 	else {
-		ReportTables::setupPlainTable(m_heatingTable, 1, 1);
+		setupPlainTable(&m_heatingTable, 1, 1);
 		m_heatingTable.setCellText(0, 0, tr("Reporting heating for normal mode not implemented yet"), Qt::AlignLeft);
 	}
 	addItem(new Ornex::ReportFrameItemTable(&m_heatingTable, device, width, m_afterHeadingSpacing, 0, false));

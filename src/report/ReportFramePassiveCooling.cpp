@@ -7,7 +7,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void ReportFramePassiveCooling::update(QPaintDevice* device, double width) {
 
 	const bool withValues = assessment.m_active && assessment.m_passiveCooling;
 	const int rows = withValues ? 4 : 2;
-	ReportTables::setupPlainTable(m_table, 3, rows);
+	setupPlainTable(&m_table, 3, rows);
 	m_table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, width/2);
 	m_table.setColumnSizeFormat(1, Ornex::CellSizeFormater::Fixed, width/4);
 	if (withValues) {
@@ -50,11 +50,11 @@ void ReportFramePassiveCooling::update(QPaintDevice* device, double width) {
 		// the energy removed from the start to the end of the year (or of the run, when shorter)
 		const size_t points = std::min({model.m_outputManager.m_timePoints.size(), energy.size(), size_t(8761)});
 		const auto perArea = [area](double value) {
-			return area > 0 ? QStringLiteral("%L1").arg(value/area, 0, 'f', 1) : QStringLiteral("-");
+			return area > 0 ? localeFixed(value/area, 1) : QStringLiteral("-");
 		};
 		const QString total = points > 0 ? perArea(-(energy[points - 1] - energy[0])/J_PER_KWH) : QStringLiteral("-");
 		const QStringList captions{tr("Setpoint temperature:"), tr("Maximum cooling load:"), tr("Total cooling load:")};
-		const QStringList values{QStringLiteral("%L1").arg(assessment.referenceRoomTemperature(), 0, 'f', 1),
+		const QStringList values{localeFixed(assessment.referenceRoomTemperature(), 1),
 								 perArea(assessment.m_passiveCoolingMaxLoad), total};
 		const QStringList units{QStringLiteral("%1C").arg(QChar(0x00B0)), QStringLiteral("W/m<sup>2</sup>"),
 								QStringLiteral("kWh/m<sup>2</sup>a")};
@@ -74,7 +74,7 @@ void ReportFramePassiveCooling::update(QPaintDevice* device, double width) {
 							Qt::AlignLeft);
 	}
 	m_table.mergeCells(0, rows - 1, 3, 1);
-	m_table.setCellText(0, rows - 1, ReportTables::plainTextHtml(assessment.m_passiveCoolingExplanation), Qt::AlignLeft);
+	m_table.setCellText(0, rows - 1, plainTextHtml(assessment.m_passiveCoolingExplanation), Qt::AlignLeft);
 
 	addItem(new Ornex::ReportFrameItemTable(&m_table, device, width, m_afterHeadingSpacing, 0, false));
 	Ornex::ReportFrameBase::update(device, width);

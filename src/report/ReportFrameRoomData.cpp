@@ -6,7 +6,7 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameRoomData::ReportFrameRoomData(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
@@ -28,7 +28,7 @@ void ReportFrameRoomData::update(QPaintDevice* device, double width) {
 
 	const bool withMass = room.m_additionalMass > 0;
 	const int rows = withMass ? 6 : 4;
-	ReportTables::setupPlainTable(m_table, 3, rows);
+	setupPlainTable(&m_table, 3, rows);
 	m_table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, 0.5*width);
 	m_table.setColumnSizeFormat(1, Ornex::CellSizeFormater::Fixed, 0.25*width);
 

@@ -8,7 +8,7 @@
 #include "ZUL_Unit.h"
 
 #include "Report.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameShading::ReportFrameShading(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
@@ -53,7 +53,7 @@ void ReportFrameShading::update(QPaintDevice* device, double width) {
 		rows = 3;
 	else if (control.m_type == RZ::ShadingControlModel::SCT_IntensityControlled)
 		rows = 7;
-	ReportTables::setupPlainTable(m_table, 2, rows);
+	setupPlainTable(&m_table, 2, rows);
 	m_table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, width/2);
 
 	// charts only for a control by a schedule of this pass
@@ -110,7 +110,7 @@ void ReportFrameShading::update(QPaintDevice* device, double width) {
 				break;
 		}
 	}
-	setMergedRow(rows - 1, ReportTables::plainTextHtml(assessment.m_shadingExplanation));
+	setMergedRow(rows - 1, plainTextHtml(assessment.m_shadingExplanation));
 
 	m_tableRect = m_table.tableRect(device, width);
 	m_wholeFrameRect = QRectF(0, 0, width, m_headingRect.height() + m_headingSpacing + m_tableRect.height()

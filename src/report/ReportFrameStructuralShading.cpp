@@ -11,7 +11,7 @@
 
 #include "Report.h"
 #include "ReportChartSettings.h"
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void ReportFrameStructuralShading::update(QPaintDevice* device, double width) {
 			description = room.m_shadingControlModel.m_structuralShadingDescription.isEmpty()
 					? tr("Structural shading is considered by using external calculated shading factors and/or simple "
 						 "shading devices.")
-					: ReportTables::plainTextHtml(room.m_shadingControlModel.m_structuralShadingDescription);
+					: plainTextHtml(room.m_shadingControlModel.m_structuralShadingDescription);
 		m_description.setText(QStringLiteral("<normal>%1</normal>").arg(description));
 		m_heading.setBackgroundColor(Qt::white);
 		m_description.setBackgroundColor(Qt::white);

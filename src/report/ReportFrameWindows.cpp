@@ -5,7 +5,7 @@
 #include "RZ_ShadingType.h"
 #include "RZ_WindowType.h"
 
-#include "ReportTables.h"
+#include "ReportTableStyle.h"
 
 ReportFrameWindows::ReportFrameWindows(Report* report, QTextDocument* document) :
 	ReportFrameComponentTable(report, document)
@@ -43,7 +43,7 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameWindows::rows() const {
 			continue;
 		const RZ::WindowType* window = component.m_windowTypeItem;
 		const auto windowValue = [window](double RZ::WindowType::*value, int decimals) {
-			return window != nullptr ? Cell{ReportTables::fixed(window->*value, decimals), Qt::AlignRight}
+			return window != nullptr ? Cell{localeFixed(window->*value, decimals), Qt::AlignRight}
 									 : Cell{NO_VALUE, Qt::AlignHCenter};
 		};
 		Cell shading{tr("No"), Qt::AlignLeft};
@@ -56,7 +56,7 @@ std::vector<ReportFrameComponentTable::Row> ReportFrameWindows::rows() const {
 			Cell{QString::number(component.m_windowTypeId), Qt::AlignHCenter},
 			Cell{window != nullptr ? window->name().toHtmlEscaped() : NO_VALUE, Qt::AlignLeft},
 			Cell{QString::number(position), Qt::AlignHCenter},
-			Cell{ReportTables::fixed(component.m_windowArea, 2), Qt::AlignRight},
+			Cell{localeFixed(component.m_windowArea, 2), Qt::AlignRight},
 			windowValue(&RZ::WindowType::m_gValue, 2),
 			windowValue(&RZ::WindowType::m_glassFraction, 2),
 			windowValue(&RZ::WindowType::m_uValue, 3),
