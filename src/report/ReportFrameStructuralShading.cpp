@@ -1,5 +1,6 @@
 #include "ReportFrameStructuralShading.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "LMC_Chart.h"
@@ -54,13 +55,11 @@ void ReportFrameStructuralShading::update(QPaintDevice* device, double width) {
 	const std::vector<RZ::StructuralShading>& shadings = room.m_shadingControlModel.m_structuralShading;
 	m_blockSpacing = m_report->m_tableSpace;
 
-	bool anyValues = false;
-	bool ownValues = false;
-	for (size_t i = 0; i < shadings.size(); ++i)
-		if (shadings[i].hasValues()) {
-			anyValues = true;
-			ownValues = ownValues || int(i) == m_constructionNumber;
-		}
+	// the windows with values (index 0 alone when none has any)
+	const std::vector<unsigned int> indexes = Report::structuralShadingIndexes(room);
+	const bool anyValues = indexes.front() < shadings.size() && shadings[indexes.front()].hasValues();
+	const bool ownValues = anyValues
+			&& std::find(indexes.begin(), indexes.end(), unsigned(m_constructionNumber)) != indexes.end();
 
 	m_headingRect = m_descriptionRect = QRectF();
 	if (m_isFirstFrame) {
