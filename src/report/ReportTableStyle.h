@@ -1,8 +1,9 @@
-/*	The table looks and number formats of the report's result and ventilation frames.  */
+/*	The table looks and number formats of the report's frames.  */
 #ifndef ReportTableStyleH
 #define ReportTableStyleH
 
 class QString;
+class ReportSettings;
 
 namespace Ornex {
 	class Table;
@@ -17,7 +18,16 @@ void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows 
 	(a table length, Ornex::Report::m_cellIndent). */
 void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows, double cellIndent);
 
+/*! A cleared table of the settings' preset with lines around every cell, as wide as width. */
+void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int columns, int rows, double width);
+
 /*! The energy of a year as a table cell: "800.3 kWh/a". */
 QString annualEnergyText(double kWh);
+
+/*! "%L1" with fixed decimals: the number in the user's language. */
+QString localeFixed(double value, int decimals);
+
+/*! A text typed by the user (plain text, line breaks kept) as HTML of a cell or text frame. */
+QString plainTextHtml(const QString& text);
 
 #endif // ReportTableStyleH
