@@ -59,6 +59,16 @@ void SparseLU::analyse(unsigned int n, const std::vector<unsigned int> & rows, c
 		m_updateStart.push_back((unsigned int)m_updateTarget.size());
 	}
 	m_value.assign(m_rowOf.size(), 0.0);
+	// the substitutions in the matrix's own indices
+	m_lTarget.resize(m_lRow.size());
+	for (std::size_t l = 0; l < m_lRow.size(); ++l)
+		m_lTarget[l] = n - 1 - m_lRow[l];
+	m_uSource.resize(m_uColumn.size());
+	for (std::size_t u = 0; u < m_uColumn.size(); ++u)
+		m_uSource[u] = n - 1 - m_uColumn[u];
+	m_lValue.assign(m_lElement.size(), 0.0);
+	m_uValue.assign(m_uElement.size(), 0.0);
+	m_inversePivot.assign(n, 0.0);
 }
 
 
@@ -72,29 +82,42 @@ bool SparseLU::eliminate() {
 		if (!(std::fabs(pivot) > 1e-10*rowMax[m_n - 1 - k]))
 			return false;
 		const double inverse = 1/pivot;
+		m_inversePivot[k] = inverse;
 		for (unsigned int l = m_lStart[k]; l < m_lStart[k + 1]; ++l)
 			m_value[m_lElement[l]] *= inverse;
 		for (unsigned int u = m_updateStart[k]; u < m_updateStart[k + 1]; ++u)
 			m_value[m_updateTarget[u]] -= m_value[m_updateL[u]]*m_value[m_updateU[u]];
 	}
+	// the factors in the order of the substitutions
+	for (std::size_t l = 0; l < m_lElement.size(); ++l)
+		m_lValue[l] = m_value[m_lElement[l]];
+	for (std::size_t u = 0; u < m_uElement.size(); ++u)
+		m_uValue[u] = m_value[m_uElement[u]];
 	return true;
 }
 
 
 void SparseLU::solve(double * b) const {
 	const unsigned int n = m_n;
-	// in elimination positions: x_q = b[n-1-q]
+	// forward: step k (unknown n-1-k) subtracts its multiples from the rows below it in the order
+	const double * lValue = m_lValue.data();
+	const unsigned int * lTarget = m_lTarget.data();
 	for (unsigned int k = 0; k < n; ++k) {
 		const double bk = b[n - 1 - k];
+		const unsigned int end = m_lStart[k + 1];
 		if (bk != 0.0)
-			for (unsigned int l = m_lStart[k]; l < m_lStart[k + 1]; ++l)
-				b[n - 1 - m_lRow[l]] -= m_value[m_lElement[l]]*bk;
+			for (unsigned int l = m_lStart[k]; l < end; ++l)
+				b[lTarget[l]] -= lValue[l]*bk;
 	}
+	// backward, the pivots as their inverses
+	const double * uValue = m_uValue.data();
+	const unsigned int * uSource = m_uSource.data();
 	for (unsigned int k = n; k-- > 0;) {
 		double r = b[n - 1 - k];
-		for (unsigned int u = m_uStart[k]; u < m_uStart[k + 1]; ++u)
-			r -= m_value[m_uElement[u]]*b[n - 1 - m_uColumn[u]];
-		b[n - 1 - k] = r/m_value[m_pivot[k]];
+		const unsigned int end = m_uStart[k + 1];
+		for (unsigned int u = m_uStart[k]; u < end; ++u)
+			r -= uValue[u]*b[uSource[u]];
+		b[n - 1 - k] = r*m_inversePivot[k];
 	}
 }
 

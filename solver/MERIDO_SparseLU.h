@@ -55,6 +55,10 @@ private:
 	std::vector<unsigned int>	m_lStart, m_lElement, m_lRow;
 	std::vector<unsigned int>	m_uStart, m_uElement, m_uColumn;
 	std::vector<unsigned int>	m_updateStart, m_updateTarget, m_updateL, m_updateU;
+	/*! For solve(): the rows the multipliers act on and the columns of the row elements (matrix indices), the
+		factors' values in that order and the inverse pivots, written by a successful factorisation. */
+	std::vector<unsigned int>	m_lTarget, m_uSource;
+	std::vector<double>			m_lValue, m_uValue, m_inversePivot;
 };
 
 } // namespace MERIDO

@@ -7,7 +7,9 @@
 #include <QDebug>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace Ornex {
@@ -333,6 +335,30 @@ QSizeF Table::layoutText(const TableCell& cell, double width) const {
 }
 
 
+double Table::widestWord() const {
+	double widest = 0;
+	for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+		const QTextLayout* layout = block.layout();
+		const QString text = block.text();
+		double word = 0;
+		for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+			const QTextLine line = layout->lineAt(i);
+			word += line.naturalTextWidth();
+			// a line that ends at the separator of a number ("0.|60", "1,|300") belongs to the next one
+			const int end = line.textStart() + line.textLength();
+			const bool inNumber = end >= 2 && end < text.size() && (text.at(end - 1) == '.' || text.at(end - 1) == ',')
+					&& text.at(end - 2).isDigit() && text.at(end).isDigit();
+			if (!inNumber) {
+				widest = std::max(widest, word);
+				word = 0;
+			}
+		}
+		widest = std::max(widest, word);
+	}
+	return widest;
+}
+
+
 double Table::spannedWidth(int column, int span, double cellChrome) const {
 	double width = (span - 1)*(cellChrome + m_spacing*m_scale);
 	for (int c = column; c < column + span; ++c)
@@ -366,7 +392,7 @@ void Table::layoutColumns(double width, double cellChrome) {
 				const double indent = cell.m_leftMargin*m_scale;
 				const double cellNatural = layoutText(cell, -1).width() + indent;
 				layoutText(cell, 0);
-				const double cellMinimum = m_document->idealWidth() + indent;
+				const double cellMinimum = std::max(m_document->idealWidth(), widestWord()) + indent;
 				const int span = cell.m_columnSpan;
 				widenSpan(natural, c, span, (span - 1)*joint, cellNatural);
 				widenSpan(minimum, c, span, (span - 1)*joint, cellMinimum);
@@ -394,15 +420,40 @@ void Table::layoutColumns(double width, double cellChrome) {
 		explicitSum += m_columnWidth[c];
 	}
 	// shrinking and stretching keep the proportions of the whole columns (cell frames and margins included)
-	const int explicitCount = m_columns - autoColumns.size();
+	// a column shrunk to its widest word keeps that width, the others share what is left
 	auto scaleExplicit = [&](double space) {
-		const double factor = (space + explicitCount*cellChrome)/(explicitSum + explicitCount*cellChrome);
+		QVector<bool> atMinimum(m_columns, false);
+		for (int pass = 0; pass < m_columns; ++pass) {
+			double flexibleSum = 0, lockedSum = 0;
+			int flexibleCount = 0;
+			for (int c = 0; c < m_columns; ++c)
+				if (!autoColumns.contains(c)) {
+					if (atMinimum[c])
+						lockedSum += m_columnWidth[c];
+					else {
+						flexibleSum += m_columnWidth[c];
+						++flexibleCount;
+					}
+				}
+			if (flexibleCount == 0)
+				break;
+			const double factor = std::max(0.0, space - lockedSum + flexibleCount*cellChrome)
+					/(flexibleSum + flexibleCount*cellChrome);
+			bool locked = false;
+			for (int c = 0; c < m_columns; ++c)
+				if (!autoColumns.contains(c) && !atMinimum[c]) {
+					const double scaled = (m_columnWidth[c] + cellChrome)*factor - cellChrome;
+					atMinimum[c] = scaled < minimum[c];
+					locked = locked || atMinimum[c];
+					m_columnWidth[c] = std::max(minimum[c], scaled);
+				}
+			if (!locked)
+				break;
+		}
 		explicitSum = 0;
 		for (int c = 0; c < m_columns; ++c)
-			if (!autoColumns.contains(c)) {
-				m_columnWidth[c] = std::max(minimum[c], (m_columnWidth[c] + cellChrome)*factor - cellChrome);
+			if (!autoColumns.contains(c))
 				explicitSum += m_columnWidth[c];
-			}
 	};
 	if (explicitSum > 0 && explicitSum + autoMinimum > contentSpace)
 		scaleExplicit(std::max(0.0, contentSpace - autoMinimum));

@@ -110,6 +110,9 @@ private:
 	void invalidate() { m_layoutValid = false; }
 	/*! Lays out a cell's text on the document at the width (-1: unlimited) and returns its size. */
 	QSizeF layoutText(const TableCell& cell, double width) const;
+	/*! The width of the widest word of the text laid out last: Qt also breaks lines inside numbers at their
+		separators ("0.60", "1,300"); such a number counts as one word. */
+	double widestWord() const;
 	/*! Column content widths for the width (the part of layout() that depends on the texts' widths). */
 	void layoutColumns(double width, double cellChrome);
 	void layoutRows(double cellChrome);

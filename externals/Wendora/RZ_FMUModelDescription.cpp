@@ -10,6 +10,7 @@
 
 #include "RZ_Constants.h"
 #include "RZ_ModelExports.h"
+#include "RZ_StateErrorWeights.h"
 
 namespace RZ {
 
@@ -193,7 +194,8 @@ QByteArray FMUModelDescription::toXML(const std::string & modelName, double endT
 	w.writeEmptyElement(QStringLiteral("DefaultExperiment"));
 	w.writeAttribute(QStringLiteral("startTime"), QStringLiteral("0"));
 	w.writeAttribute(QStringLiteral("stopTime"), number(endTime));
-	w.writeAttribute(QStringLiteral("tolerance"), QStringLiteral("1e-05"));
+	// the model's own accuracy (the error weights of its states stand for this relative tolerance)
+	w.writeAttribute(QStringLiteral("tolerance"), number(REFERENCE_TOLERANCE));
 
 	std::vector<unsigned int> outputs, derivatives;
 	w.writeStartElement(QStringLiteral("ModelVariables"));

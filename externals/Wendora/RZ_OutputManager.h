@@ -3,6 +3,7 @@
 #define RZ_OutputManagerH
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,24 @@ public:
 
 	/*! Writes "states.tsv", "wall_states.tsv", "wall_fluxes.tsv" and "summary.txt" into dir, replacing an earlier
 		run's four files as a whole: throws ZUL::Exception when a file cannot be written, and then dir holds the
-		earlier files unchanged. */
+		earlier files unchanged. After streamOutputFiles(dir) it completes the streamed tables and replaces the
+		set with them (once). */
 	void writeOutputFiles(const QString & dir) const;
+
+	/*! Call after setup(), before the first point, for a run whose results only go into files (console solver):
+		appendPoint() then writes each point's rows of the three tables into new files beside those in dir
+		(through one buffer per table) instead of keeping them, and the record keeps only the series that
+		updateAggregatedOutputs() and the summary need (time points, operative temperature, occupancy, running
+		mean outdoor temperature, heating and cooling energy); writeOutputFiles(dir) completes the set, with the
+		same texts as from a whole record. An annual run then needs a few hundred kilobytes instead of 20 MB.
+		Returns false, keeping the whole record, when the new files cannot be created (writeOutputFiles() then
+		reports the failure as without streaming). */
+	bool streamOutputFiles(const QString & dir);
+	/*! Call after setup(), before the first point, for a run whose tables are not wanted (only the aggregated
+		values): the record then keeps only the series that streamOutputFiles() keeps. */
+	void discardTables();
+	/*! True when the record keeps only the series of the aggregation (streamOutputFiles(), discardTables()). */
+	bool keepsOnlyAggregationSeries() const { return m_streamed != nullptr; }
 
 	/*! Writes the aggregated values as one table (caption line, value line); throws ZUL::Exception, and then an
 		earlier file stays as it was. */
@@ -142,12 +159,22 @@ public:
 	std::vector<bool>					m_usageHours;
 
 private:
+	struct StreamedTables;
+
 	void resetAggregatedOutputs();
-	/*! A result table: caption line ("Time [d]" and the captions), then one line per time point. */
-	std::string tableText(const std::vector<std::string> & captions,
-						  const std::vector<const std::vector<double> *> & columns) const;
+	/*! Room for an annual record in the series that the record keeps. */
+	void reserveYear();
+	/*! Captions of states.tsv, wall_states.tsv and wall_fluxes.tsv (after "Time [d]"). */
+	std::vector<std::string> tableCaptions(unsigned int table) const;
+	/*! A result table (StatesTable ...): caption line, then one line per time point. */
+	std::string tableText(unsigned int table) const;
+	/*! "Time [d]" and the captions, tab-separated, with the line's end. */
+	static std::string captionLine(const std::vector<std::string> & captions);
 	/*! The text of "summary.txt": the aggregated values. */
 	std::string summaryText() const;
+
+	/*! The tables' files while appendPoint() writes them (shared by copies of the record). */
+	std::shared_ptr<StreamedTables>		m_streamed;
 };
 
 } // namespace RZ

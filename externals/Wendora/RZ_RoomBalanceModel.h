@@ -178,6 +178,8 @@ public:
 
 	/*! Checks the parameters and builds the state layout. Throws ZUL::Exception naming the offending item. */
 	void setup(const Parameters & p);
+	/*! As setup(const Parameters &), taking over p's series instead of copying them. */
+	void setup(Parameters && p);
 
 	unsigned int n() const { return m_n; }
 	/*! Initial states. */
@@ -269,6 +271,10 @@ public:
 	};
 
 private:
+	/*! The checks of setup(): throws ZUL::Exception naming the offending item. */
+	static void checkParameters(const Parameters & p);
+	/*! The state layout and the conductances of the network of m_p. */
+	void buildLayout();
 	/*! Sets up m_solar for the window transmittances of the given hour. */
 	void updateSolarDistribution(unsigned int hour);
 

@@ -14,9 +14,9 @@ void stateErrorWeights(const RoomBalanceModel & model, const double * y, double 
 		if (i == 0)
 			weights[i] = 1/(REFERENCE_TOLERANCE*(std::fabs(y[i]) + 273.15));
 		else if (moisture && i == 1)
-			weights[i] = 1/(1e-3*std::fabs(y[i]) + 1e-6);
+			weights[i] = 1/(3e-4*std::fabs(y[i]) + 3e-7);
 		else
-			weights[i] = 1/(1e-4*(std::fabs(y[i]) + 273.15));
+			weights[i] = 1/(3e-5*(std::fabs(y[i]) + 273.15));
 	}
 }
 

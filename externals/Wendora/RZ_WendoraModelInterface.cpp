@@ -69,7 +69,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	try {
 		checkProject(m_room, db);
 		buildParameters(db, p);
-		m_balance.setup(p);
+		m_balance.setup(std::move(p));
 	}
 	catch (ZUL::Exception & ex) {
 		throw ZUL::Exception(ex, "Error initializing room model.", FUNC_ID);
@@ -84,11 +84,11 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_y = m_y0;
 	m_work.resize(m_y0.size());
 	m_airFlowsAtLastOutput.assign(K + 1, 0.0);
-	// the integrated flows are as accurate as the heat stored in the air (its tolerance of 1e-5 of the
+	// the integrated flows are as accurate as the heat stored in the air (its tolerance, REFERENCE_TOLERANCE of the
 	// absolute temperature times its heat capacity): the hourly energies of the flows then match the reference
 	// to about 1 % of the largest flow, without it they take up the error of the implicit formula at every
 	// jump of an hourly input, since the step sizes follow the states alone
-	m_airFlowTolerance = 1e-5*293.15*m_balance.parameters().m_airHeatCapacity;
+	m_airFlowTolerance = REFERENCE_TOLERANCE*293.15*m_balance.parameters().m_airHeatCapacity;
 	m_airFlowsAtRecordStart.assign(K + 1, 0.0);
 	// the Jacobian's pattern: the room's, shifted behind the integrated flows, whose rows depend on the air and
 	// the inside cells as the air node's row does

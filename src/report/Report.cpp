@@ -11,16 +11,29 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "ReportFrameAnnualLoads.h"
+#include "ReportFrameClimate.h"
+#include "ReportFrameComponentDetails.h"
 #include "ReportFrameComponentHeatFlows.h"
+#include "ReportFrameConstruction.h"
+#include "ReportFrameExteriorComponents.h"
+#include "ReportFrameFixedTemperatureComponents.h"
+#include "ReportFrameInnerLoadsHeating.h"
+#include "ReportFrameInteriorComponents.h"
 #include "ReportFrameKind.h"
+#include "ReportFramePassiveCooling.h"
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
 #include "ReportFrameResultsOverTemperature.h"
+#include "ReportFrameRoomData.h"
 #include "ReportFrameRoomHeatFlows.h"
+#include "ReportFrameShading.h"
+#include "ReportFrameShadingSystem.h"
+#include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
 #include "ReportFrameVentilationPlot.h"
+#include "ReportFrameWindows.h"
 #include "ReportSettings.h"
 
 namespace {
@@ -76,14 +89,31 @@ void Report::createFrames() {
 
 	// the frames in the order of the report; each registered at once under its kind
 	registerFrame(new ReportFrameProjectInfo(this, m_textDocument), RFK_ProjectInformation);
-	// input: room data, climate; components: exterior, fixed-temperature and interior components, windows,
-	// shading systems; one construction frame per id of constructionTypeIds()
+	registerFrame(new ReportFrameRoomData(this, m_textDocument), RFK_RoomData);
+	registerFrame(new ReportFrameClimate(this, m_textDocument), RFK_Climate);
+	registerFrame(new ReportFrameExteriorComponents(this, m_textDocument), RFK_Components);
+	registerFrame(new ReportFrameFixedTemperatureComponents(this, m_textDocument), RFK_Components);
+	registerFrame(new ReportFrameInteriorComponents(this, m_textDocument), RFK_Components);
+	registerFrame(new ReportFrameWindows(this, m_textDocument), RFK_Components);
+	registerFrame(new ReportFrameShadingSystem(this, m_textDocument), RFK_Components);
+	bool first = true;
+	for (unsigned int id : constructionTypeIds(m_model->m_room)) {
+		registerFrame(new ReportFrameConstruction(this, m_textDocument, first, int(id)), RFK_Constructions);
+		first = false;
+	}
 	registerFrame(new ReportFrameVentilation(this, m_textDocument), RFK_Ventilation);
 	for (int plotType : {ReportFrameVentilationPlot::WholeYear, ReportFrameVentilationPlot::ColdWeek,
 						 ReportFrameVentilationPlot::WarmWeek})
 		registerVentilationPlot(new ReportFrameVentilationPlot(this, m_textDocument, plotType), plotType);
-	// inner loads, shading, passive cooling; one structural shading frame per index of structuralShadingIndexes();
-	// component details
+	registerFrame(new ReportFrameInnerLoadsHeating(this, m_textDocument), RFK_InnerLoads);
+	registerFrame(new ReportFrameShading(this, m_textDocument), RFK_Shading);
+	registerFrame(new ReportFramePassiveCooling(this, m_textDocument), RFK_PassiveCooling);
+	first = true;
+	for (unsigned int index : structuralShadingIndexes(m_model->m_room)) {
+		registerFrame(new ReportFrameStructuralShading(this, m_textDocument, first, int(index)), RFK_StructuralShading);
+		first = false;
+	}
+	registerFrame(new ReportFrameComponentDetails(this, m_textDocument), RFK_ComponentDetails);
 	// results
 	registerFrame(new ReportFrameResultsOverTemperature(this, m_textDocument), RFK_Results);
 	registerFrame(new ReportFrameAnnualLoads(this, m_textDocument), RFK_AnnualLoads);

@@ -11,7 +11,6 @@
 
 #include "Report.h"
 #include "ReportSettings.h"
-#include "ReportHeatFlowTable.h"
 #include "ReportTableStyle.h"
 
 ReportFrameAnnualLoads::ReportFrameAnnualLoads(Report* report, QTextDocument* document) :

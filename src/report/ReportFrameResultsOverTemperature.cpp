@@ -216,7 +216,7 @@ void ReportFrameResultsOverTemperature::addHoursOver(QPaintDevice* device, doubl
 	const int perBlock = count > 20 ? 10 : 5;
 	const int blocks = (count + perBlock - 1)/perBlock;
 	const int rows = blocks == 1 ? count : perBlock;
-	setupGridTable(m_hoursTable, 2*blocks, rows + 1, 1);
+	setupGridTable(m_hoursTable, 2*blocks, rows + 1, 1, m_report->m_cellIndent);
 	for (int b = 0; b < blocks; ++b) {
 		m_hoursTable->setCellText(2*b, 0, tr("T in °C"), Qt::AlignLeft);
 		m_hoursTable->setCellText(2*b + 1, 0, tr("Hours over in h/a"), Qt::AlignLeft);
@@ -243,6 +243,6 @@ void ReportFrameResultsOverTemperature::addHoursOver(QPaintDevice* device, doubl
 
 
 void ReportFrameResultsOverTemperature::setSingleCellHoursTable(const QString& text) {
-	setupGridTable(m_hoursTable, 1, 1, 1);
+	setupGridTable(m_hoursTable, 1, 1, 1, m_report->m_cellIndent);
 	m_hoursTable->setCellText(0, 0, text, Qt::AlignLeft);
 }

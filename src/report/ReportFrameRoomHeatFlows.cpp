@@ -2,66 +2,31 @@
 
 #include <cmath>
 
-#include "Ornex_ReportFrameItemTextFrame.h"
 #include "Ornex_Table.h"
-#include "Ornex_TextFrame.h"
 
 #include "RZ_Schedule.h"
 #include "RZ_WendoraModelInterface.h"
 
-#include "ResultEvaluation.h"
-
 #include "Report.h"
-#include "ReportSettings.h"
-#include "ReportHeatFlowTable.h"
+#include "ReportTableStyle.h"
 
 ReportFrameRoomHeatFlows::ReportFrameRoomHeatFlows(Report* report, QTextDocument* document) :
-	Ornex::ReportFrameBase(report, document),
-	m_heading(new Ornex::TextFrame(document)),
-	m_gainsHeading(new Ornex::TextFrame(document)),
-	m_lossesHeading(new Ornex::TextFrame(document)),
-	m_gainsTable(new Ornex::Table(document, true, QSize())),
-	m_lossesTable(new Ornex::Table(document, true, QSize()))
+	ReportFrameHeatFlowsBase(report, document)
 {
 }
 
 
-ReportFrameRoomHeatFlows::~ReportFrameRoomHeatFlows() {
-	delete m_heading;
-	delete m_gainsHeading;
-	delete m_lossesHeading;
-	delete m_gainsTable;
-	delete m_lossesTable;
-}
-
-
 void ReportFrameRoomHeatFlows::update(QPaintDevice* device, double width) {
-	const RZ::WendoraModelInterface* model = Report::of(this)->m_model;
-	const ReportSettings* settings = Report::of(this)->reportSettings("[ReportFrameRoomHeatFlows::update]");
-	const HeatFlowBalance balance = model != nullptr ? calculateHeatFlowBalance(*model, model->m_outputManager)
-													 : HeatFlowBalance();
-	m_isHidden = settings == nullptr || !balance.m_valid;
-	if (m_isHidden)
+	HeatFlowBalance balance;
+	if (!startUpdate(device, width, tr("Other room heat loads"), "[ReportFrameRoomHeatFlows::update]", balance))
 		return;
-
-	m_heading->setText(QString("<h2>%1</h2>").arg(tr("Other room heat loads")));
-	m_heading->setBackgroundColor(Qt::white);
-	addItem(new Ornex::ReportFrameItemTextFrame(m_heading, device, width, m_report->m_headingSpace,
-												m_report->m_afterHeadingSpace, false));
-
 	QList<RoomHeatFlow> gains, losses;
-	for (const RoomHeatFlow& flow : balance.m_rooms) {
-		if (flow.m_gains > 0)
-			gains.append(flow);
-		if (flow.m_losses > 0)
-			losses.append(flow);
-	}
-	const QStringList roomNotes = notes(model->m_room);
+	split(balance.m_rooms, gains, losses);
+	const QStringList roomNotes = notes(Report::of(this)->m_model->m_room);
 	fillRoomHeatFlowTable(device, width, m_gainsHeading, m_gainsTable, gains, tr("Other gains"), tr("Gain"), true,
-						  roomNotes, settings->m_tablePrepare);
+						  roomNotes);
 	fillRoomHeatFlowTable(device, width, m_lossesHeading, m_lossesTable, losses, tr("Other losses"), tr("Loss"), false,
-						  roomNotes, settings->m_tablePrepare);
-
+						  roomNotes);
 	Ornex::ReportFrameBase::update(device, width);
 }
 
@@ -94,9 +59,9 @@ bool ReportFrameRoomHeatFlows::hasValue(const RZ::Schedule& schedule) {
 void ReportFrameRoomHeatFlows::fillRoomHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading,
 													 Ornex::Table* table, const QList<RoomHeatFlow>& entries,
 													 const QString& headingText, const QString& caption, bool gains,
-													 const QStringList& notes, const Ornex::TablePrepare& preset)
+													 const QStringList& notes)
 {
-	prepareHeatFlowTable(this, device, width, heading, headingText, table, preset, {0.55, 0.45}, entries.size());
+	prepareTable(device, width, heading, headingText, table, {0.55, 0.45}, entries.size());
 	table->setCellText(0, 0, QObject::tr("Load"), Qt::AlignLeft);
 	table->setCellText(1, 0, caption, Qt::AlignLeft);
 	if (entries.isEmpty())
@@ -107,5 +72,5 @@ void ReportFrameRoomHeatFlows::fillRoomHeatFlowTable(QPaintDevice* device, doubl
 		table->setCellText(0, k + 1, entry.m_name.toHtmlEscaped(), Qt::AlignLeft);
 		table->setCellText(1, k + 1, annualEnergyText(gains ? entry.m_gains : entry.m_losses), Qt::AlignLeft);
 	}
-	addHeatFlowTable(this, device, width, table);
+	addTable(device, width, table);
 }

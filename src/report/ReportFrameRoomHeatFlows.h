@@ -6,30 +6,20 @@
 #include <QList>
 #include <QStringList>
 
-#include "Ornex_ReportFrameBase.h"
-
-namespace Ornex {
-	class Table;
-	class TextFrame;
-	struct TablePrepare;
-}
+#include "ReportFrameHeatFlowsBase.h"
 
 namespace RZ {
 	class Room;
 	class Schedule;
 }
 
-struct RoomHeatFlow;
-class Report;
-
 /*! Two tables of the room's other heat flows of the run (persons, equipment, natural and mechanical
 	ventilation): gains and losses. An empty table says why: no internal loads or no ventilation in the
 	project, or no such heat flow in the run. Hidden without valid results. */
-class ReportFrameRoomHeatFlows : public Ornex::ReportFrameBase {
+class ReportFrameRoomHeatFlows : public ReportFrameHeatFlowsBase {
 	Q_DECLARE_TR_FUNCTIONS(ReportFrameRoomHeatFlows)
 public:
 	ReportFrameRoomHeatFlows(Report* report, QTextDocument* document);
-	~ReportFrameRoomHeatFlows() override;
 
 	void update(QPaintDevice* device, double width) override;
 
@@ -43,13 +33,7 @@ private:
 		or, without notes, that no such heat flow occurred. */
 	void fillRoomHeatFlowTable(QPaintDevice* device, double width, Ornex::TextFrame* heading, Ornex::Table* table,
 							   const QList<RoomHeatFlow>& entries, const QString& headingText, const QString& caption,
-							   bool gains, const QStringList& notes, const Ornex::TablePrepare& preset);
-
-	Ornex::TextFrame*	m_heading;
-	Ornex::TextFrame*	m_gainsHeading;
-	Ornex::TextFrame*	m_lossesHeading;
-	Ornex::Table*		m_gainsTable;
-	Ornex::Table*		m_lossesTable;
+							   bool gains, const QStringList& notes);
 };
 
 #endif // ReportFrameRoomHeatFlowsH

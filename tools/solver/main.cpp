@@ -84,6 +84,12 @@ void simulate(RZ::WendoraModelInterface & model, const SolverArgs & args, const 
 	QString resultDir = outputRoot + "/results";
 	createDirectoryLevel(resultDir);
 	model.m_resultDir = resultDir;
+	// the result tables go into their files while the run goes on (or nowhere): the whole record of an annual
+	// run would need twenty megabytes
+	if (args.isFlagSet("disable-output"))
+		model.m_outputManager.discardTables();
+	else
+		model.m_outputManager.streamOutputFiles(resultDir);
 
 	try {
 		framework.restart(0);

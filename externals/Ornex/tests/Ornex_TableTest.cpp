@@ -73,6 +73,7 @@ private slots:
 	void mergedCells();
 	void columnSizeFormats_data();
 	void columnSizeFormats();
+	void numbersAreWords();
 	void rowAndCellMargins();
 	void bordersAndFramedBlocks();
 	void presetAndCellsBeforeLayout();
@@ -313,6 +314,10 @@ void TableTest::columnSizeFormats_data() {
 		<< QVector<double>{400, 400, 400} << shortTexts << QVector<double>{200, 200, 200};
 	QTest::newRow("never narrower than a word") << true << QVector<int>{2, 0, 0}
 		<< QVector<double>{5, 0, 0} << QStringList{"Overtemperature", "b", "c"} << QVector<double>{-50, 0, 0};
+	// the others shrink further, so the table stays within the width
+	QTest::newRow("a long word, the others shrunk to the rest") << true << QVector<int>{2, 2, 2}
+		<< QVector<double>{200, 200, 200} << QStringList{"a", "b", "Overtemperaturedegreehoursaboveeverythreshold"}
+		<< QVector<double>{0, 0, -300};
 }
 
 
@@ -352,6 +357,31 @@ void TableTest::columnSizeFormats() {
 		fixed.setMargin(2);
 		fixed.setFixedColumnSizes(sizes);
 		QCOMPARE(fixed.tableRect(&image, 600).width(), rect.width());
+	}
+}
+
+
+// Qt breaks lines after the separators of a number; a narrow column still shows it whole, on one line.
+void TableTest::numbersAreWords() {
+	QTextDocument document;
+	QImage image = screenImage();
+	Ornex::Table oneLine(&document, true);
+	bare(oneLine, 1, 1);
+	oneLine.setCellText(0, 0, "x");
+	const double lineHeight = oneLine.tableRect(&image, 600).height();
+	for (const QString& number : {QString("1,234.56"), QString("0.60")}) {
+		// a narrow column beside two that take the rest of the width
+		Ornex::Table table(&document, true);
+		bare(table, 3, 1);
+		table.setCellText(0, 0, number);
+		table.setColumnSizeFormat(0, Ornex::CellSizeFormater::Fixed, 5);
+		for (int c = 1; c < 3; ++c) {
+			table.setCellText(c, 0, "x");
+			table.setColumnSizeFormat(c, Ornex::CellSizeFormater::Fixed, 295);
+		}
+		table.tableRect(&image, 600);
+		QVERIFY2(table.cellRect(0, 0).width() >= naturalWidth(document, number, &image) - 1e-6, qPrintable(number));
+		QCOMPARE(table.cellRect(0, 0).height(), lineHeight);
 	}
 }
 

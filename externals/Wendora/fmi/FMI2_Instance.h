@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FMI2_Functions.h"
+#include "RZ_StateErrorWeights.h"
 
 namespace ZUL {
 class Exception;
@@ -185,7 +186,7 @@ private:
 	/*! Recorded outputs: time [s], room air and operative temperature [C], one triple per record. */
 	std::vector<double>					m_records;
 	double								m_nextRecordTime = 0;
-	double								m_tolerance = 1e-5;
+	double								m_tolerance = RZ::REFERENCE_TOLERANCE;
 };
 
 } // namespace FMI2

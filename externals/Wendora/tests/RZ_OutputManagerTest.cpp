@@ -1,9 +1,15 @@
 // Aggregated DIN 4108-2 / EN 15251 values and the result file layout, on short synthetic series.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "RZ_OutputManager.h"
@@ -144,4 +150,137 @@ TEST(OutputManager, ResultFileLayout) {
 	EXPECT_THROW(om.writeOutputFiles(dir.path() + "/missing/dir"), ZUL::Exception);
 	om.writeKVXOutputs(dir.path() + "/kvx.tsv");
 	EXPECT_EQ(readLine(base + "/kvx.tsv", 1).size(), readLine(base + "/kvx.tsv", 0).size());
+}
+
+
+namespace {
+
+std::string fileText(const std::string & file) {
+	std::ifstream in(file, std::ios::binary);
+	std::stringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
+
+// Two days with values in every column, so that a column out of place shows.
+void fillTwoDays(OutputManager & om) {
+	const unsigned int nc = om.m_constructionCount;
+	std::vector<double> flows(OutputManager::NUM_RFK), energies(OutputManager::NUM_RFK);
+	std::vector<double> cf(OutputManager::NUM_CFK*nc), ct(OutputManager::NUM_CTK*nc);
+	for (unsigned int i = 0; i <= 48; ++i) {
+		for (unsigned int k = 0; k < flows.size(); ++k) {
+			flows[k] = 1000*k + i + 0.125;
+			energies[k] = -3600.0*(k + 1)*i;
+		}
+		for (unsigned int j = 0; j < cf.size(); ++j)
+			cf[j] = 0.001*j - i;
+		for (unsigned int j = 0; j < ct.size(); ++j)
+			ct[j] = 20 + 0.1*j + std::sin(i/3.0);
+		om.appendPoint(i/24.0, 21 + 0.01*i, 22 + std::cos(i/5.0), 40 + i, 16, i % 3, 0.5 + i, flows.data(),
+					   energies.data(), cf, ct);
+	}
+}
+
+} // namespace
+
+
+TEST(OutputManager, StreamedTablesEqualThoseOfTheWholeRecord) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const std::string base = dir.path().toStdString();
+	ASSERT_TRUE(QDir().mkpath(dir.path() + "/whole") && QDir().mkpath(dir.path() + "/streamed"));
+	OutputManager whole;
+	whole.setup(3, 21, 1200, 26, std::vector<bool>(8760, true));
+	fillTwoDays(whole);
+	whole.updateAggregatedOutputs();
+	whole.writeOutputFiles(dir.path() + "/whole");
+
+	OutputManager streamed;
+	streamed.setup(3, 21, 1200, 26, std::vector<bool>(8760, true));
+	ASSERT_TRUE(streamed.streamOutputFiles(dir.path() + "/streamed"));
+	EXPECT_TRUE(streamed.keepsOnlyAggregationSeries());
+	// the new files are temporary ones until the set is complete
+	EXPECT_FALSE(QFileInfo::exists(dir.path() + "/streamed/states.tsv"));
+	fillTwoDays(streamed);
+	streamed.updateAggregatedOutputs();
+	// the record keeps what the aggregation and the summary need, nothing of the tables
+	EXPECT_EQ(streamed.m_timePoints.size(), 49u);
+	EXPECT_TRUE(streamed.m_roomAirTemperature.empty());
+	EXPECT_TRUE(streamed.m_roomFlows[OutputManager::Heating].empty());
+	EXPECT_TRUE(streamed.m_constructionFlows[OutputManager::RoomSidePart1][0].empty());
+	EXPECT_EQ(streamed.m_overtemperatureDegreeHours, whole.m_overtemperatureDegreeHours);
+	EXPECT_EQ(streamed.m_en15251FailedHours[1], whole.m_en15251FailedHours[1]);
+	streamed.writeOutputFiles(dir.path() + "/streamed");
+	for (const char * file : {"states.tsv", "wall_states.tsv", "wall_fluxes.tsv", "summary.txt"}) {
+		const std::string a = fileText(base + "/whole/" + file), b = fileText(base + "/streamed/" + file);
+		EXPECT_GT(a.size(), 100u) << file;
+		EXPECT_EQ(a, b) << file;
+	}
+	// no temporary file left beside them, and the set is written once
+	EXPECT_EQ(QDir(dir.path() + "/streamed").entryList(QDir::Files | QDir::Hidden).size(), 4);
+	EXPECT_THROW(streamed.writeOutputFiles(dir.path() + "/streamed"), ZUL::Exception);
+
+	// a run without tables keeps the same series, and has no tables to write
+	OutputManager discarded;
+	discarded.setup(3, 21, 1200, 26, std::vector<bool>(8760, true));
+	discarded.discardTables();
+	fillTwoDays(discarded);
+	discarded.updateAggregatedOutputs();
+	EXPECT_EQ(discarded.m_overtemperatureDegreeHours, whole.m_overtemperatureDegreeHours);
+	EXPECT_TRUE(discarded.m_roomAirTemperature.empty());
+	EXPECT_THROW(discarded.writeOutputFiles(dir.path() + "/streamed"), ZUL::Exception);
+
+	// a new setup ends streaming: the whole record again
+	streamed.setup(3, 21, 1200, 26, std::vector<bool>(8760, true));
+	EXPECT_FALSE(streamed.keepsOnlyAggregationSeries());
+}
+
+
+TEST(OutputManager, StreamingIntoAMissingDirectoryKeepsTheWholeRecord) {
+	QTemporaryDir dir;
+	OutputManager om;
+	om.setup(1, 26, 1200, 26, std::vector<bool>(8760, true));
+	EXPECT_FALSE(om.streamOutputFiles(dir.path() + "/missing"));
+	EXPECT_FALSE(om.keepsOnlyAggregationSeries());
+	fillTwoDays(om);
+	EXPECT_EQ(om.m_roomAirTemperature.size(), 49u);
+	EXPECT_THROW(om.writeOutputFiles(dir.path() + "/missing"), ZUL::Exception);
+}
+
+
+TEST(OutputManager, FailedStreamingKeepsTheEarlierFiles) {
+	QTemporaryDir dir;
+	const std::string base = dir.path().toStdString();
+	OutputManager earlier;
+	earlier.setup(1, 26, 1200, 26, std::vector<bool>(8760, true));
+	fillDay(earlier, std::vector<double>(25, 22.0), std::vector<double>(25, 0.0), 15);
+	earlier.writeOutputFiles(dir.path());
+	const std::string before = fileText(base + "/states.tsv");
+
+	OutputManager om;
+	om.setup(2, 26, 1200, 26, std::vector<bool>(8760, true));
+	ASSERT_TRUE(om.streamOutputFiles(dir.path()));
+	fillTwoDays(om);
+	// files may not grow beyond 2000 bytes (the write fails instead of a signal): the tables do not fit
+	struct rlimit old;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+	struct rlimit small = old;
+	small.rlim_cur = 2000;
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+	std::string message;
+	try {
+		om.writeOutputFiles(dir.path());
+	}
+	catch (ZUL::Exception & ex) {
+		message = ex.messageStack();
+	}
+	setrlimit(RLIMIT_FSIZE, &old);
+	std::signal(SIGXFSZ, oldHandler);
+	EXPECT_NE(message.find("Cannot write file"), std::string::npos) << message;
+	EXPECT_NE(message.find("Error writing result files into '" + base + "'."), std::string::npos) << message;
+	// the earlier set stays, the temporary files are gone with the record
+	EXPECT_EQ(fileText(base + "/states.tsv"), before);
+	om.setup(2, 26, 1200, 26, std::vector<bool>(8760, true));
+	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }

@@ -564,27 +564,78 @@ TEST_F(ExampleProject, JacobianMatchesTheEquations) {
 // The dense and the band linear solver solve the same equations: their hourly operative temperatures agree
 // within the tolerances all year. An outdated Jacobian (the heating controller's gain kept after the heating
 // had saturated) let Newton pass its test with the room air off by over 1 K for hours in the nights.
-TEST_F(ExampleProject, DenseAndBandSolverAgreeEveryHour) {
-	WendoraModelInterface dense, band;
-	dense.m_lesSolver = "Dense";
-	band.m_lesSolver = "Band";
-	initModel(dense, *s_room);
-	initModel(band, *s_room);
-	run(dense);
-	run(band);
-	const std::vector<double> & a = dense.m_outputManager.m_operativeTemperature;
-	const std::vector<double> & b = band.m_outputManager.m_operativeTemperature;
-	ASSERT_EQ(a.size(), 8761u);
-	ASSERT_EQ(b.size(), a.size());
-	double maxDiff = 0;
-	size_t worst = 0;
-	for (size_t i = 0; i < a.size(); ++i) {
-		if (std::fabs(a[i] - b[i]) > maxDiff) {
-			maxDiff = std::fabs(a[i] - b[i]);
-			worst = i;
+namespace {
+
+// The largest difference of two hourly series and its hour.
+struct Deviation {
+	double	m_max = 0;
+	size_t	m_hour = 0;
+};
+
+Deviation largestDifference(const std::vector<double> & a, const std::vector<double> & b) {
+	Deviation d;
+	for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+		if (std::fabs(a[i] - b[i]) > d.m_max) {
+			d.m_max = std::fabs(a[i] - b[i]);
+			d.m_hour = i;
+		}
+	return d;
+}
+
+// The largest difference of the changes from one hour to the next: a zig-zag of one series about the other.
+Deviation largestStepDifference(const std::vector<double> & a, const std::vector<double> & b) {
+	Deviation d;
+	for (size_t i = 1; i < a.size() && i < b.size(); ++i) {
+		const double e = std::fabs((a[i] - a[i - 1]) - (b[i] - b[i - 1]));
+		if (e > d.m_max) {
+			d.m_max = e;
+			d.m_hour = i;
 		}
 	}
-	EXPECT_LT(maxDiff, 0.2) << "hour " << worst << ": dense " << a[worst] << " C, band " << b[worst] << " C";
+	return d;
+}
+
+} // namespace
+
+
+TEST_F(ExampleProject, DefaultRunsFollowATightReferenceEveryHour) {
+	// the reference: a thousandth of the default tolerances
+	WendoraModelInterface reference, band, dense;
+	reference.m_toleranceFactor = 1e-3;
+	band.m_lesSolver = "Band";
+	dense.m_lesSolver = "Dense";
+	for (WendoraModelInterface * m : {&reference, &band, &dense}) {
+		initModel(*m, *s_room);
+		run(*m);
+		ASSERT_EQ(m->m_outputManager.m_roomAirTemperature.size(), 8761u);
+	}
+	const OutputManager & r = reference.m_outputManager;
+	const OutputManager & b = band.m_outputManager;
+	const OutputManager & d = dense.m_outputManager;
+	for (const auto series : {&OutputManager::m_roomAirTemperature, &OutputManager::m_operativeTemperature}) {
+		const char * name = series == &OutputManager::m_roomAirTemperature ? "air" : "operative";
+		// the default run (band solver) within 0.05 K of the reference in every hour of the year
+		Deviation e = largestDifference(b.*series, r.*series);
+		EXPECT_LT(e.m_max, 0.05) << name << ", hour " << e.m_hour << ": " << (b.*series)[e.m_hour] << " C, reference "
+								 << (r.*series)[e.m_hour] << " C";
+		e = largestDifference(d.*series, r.*series);
+		EXPECT_LT(e.m_max, 0.05) << name << " (dense), hour " << e.m_hour;
+		// band and dense solver within 0.02 K
+		e = largestDifference(b.*series, d.*series);
+		EXPECT_LT(e.m_max, 0.02) << name << ", hour " << e.m_hour << ": band " << (b.*series)[e.m_hour]
+								 << " C, dense " << (d.*series)[e.m_hour] << " C";
+		// no zig-zag: from hour to hour the default runs change as the reference does
+		e = largestStepDifference(b.*series, r.*series);
+		EXPECT_LT(e.m_max, 0.02) << name << ", hours " << e.m_hour - 1 << ".." << e.m_hour;
+		e = largestStepDifference(d.*series, r.*series);
+		EXPECT_LT(e.m_max, 0.02) << name << " (dense), hours " << e.m_hour - 1 << ".." << e.m_hour;
+	}
+	// the first evening: heating off at 20:00, the air cools steadily through the set-point change
+	for (size_t h = 20; h < 25; ++h) {
+		EXPECT_LT(r.m_roomAirTemperature[h + 1], r.m_roomAirTemperature[h]) << "reference, hour " << h;
+		EXPECT_LT(b.m_roomAirTemperature[h + 1], b.m_roomAirTemperature[h]) << "band, hour " << h;
+		EXPECT_LT(d.m_roomAirTemperature[h + 1], d.m_roomAirTemperature[h]) << "dense, hour " << h;
+	}
 }
 
 

@@ -136,8 +136,11 @@ void ReportEnergyFramesTest::componentHeatFlows() {
 											"<h3>Component losses</h3>"}));
 	const std::vector<Ornex::Table*> tables = itemTables(frame);
 	QCOMPARE(tables.size(), std::size_t(2));
-	const Ornex::Table& gains = *tables[0];
+	Ornex::Table& gains = *tables[0];
 	const Ornex::Table& losses = *tables[1];
+	// a line below the captions
+	QCOMPARE(gains.cell(2, 0).borderWidth(Ornex::TableCell::Bottom), fixture.m_settings.m_tablePrepare.m_frameWidth);
+	QVERIFY(gains.cell(2, 1).borderWidth(Ornex::TableCell::Bottom) < 0);
 	// the first wall both gains and loses: in both tables
 	QCOMPARE(gains.rowCount(), 3);
 	QCOMPARE(rowTexts(gains, 0), QStringList({"Component", "Area", "Gain"}));

@@ -235,10 +235,12 @@ void ReportFrameResultsOverTemperatureTest::hoursOverThresholds() {
 		texts << "<h4>Values as bar chart</h4>";
 	QCOMPARE(itemTexts(frame), texts);
 	QCOMPARE(itemTables(frame).size(), std::size_t(2));
-	const Ornex::Table& table = *itemTables(frame)[1];
+	Ornex::Table& table = *itemTables(frame)[1];
 	QCOMPARE(table.columnCount(), columns);
 	QCOMPARE(table.rowCount(), rows);
 	QCOMPARE(table.headerRowCount(), 1);
+	// the texts clear of the cell frames
+	QCOMPARE(table.cell(columns - 1, rows - 1).leftMargin(), double(fixture.m_report.m_cellIndent));
 	for (int column = 0; column < columns; column += 2)
 		QCOMPARE(rowTexts(table, 0).mid(column, 2), QStringList({"T in °C", "Hours over in h/a"}));
 	if (labels.isEmpty()) {

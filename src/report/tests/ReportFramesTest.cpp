@@ -18,14 +18,27 @@
 #include "RZ_WendoraModelInterface.h"
 
 #include "Report.h"
+#include "ReportFrameClimate.h"
+#include "ReportFrameComponentDetails.h"
+#include "ReportFrameConstruction.h"
+#include "ReportFrameExteriorComponents.h"
+#include "ReportFrameFixedTemperatureComponents.h"
+#include "ReportFrameInnerLoadsHeating.h"
+#include "ReportFrameInteriorComponents.h"
 #include "ReportFrameKind.h"
+#include "ReportFramePassiveCooling.h"
 #include "ReportFrameProgramDescription.h"
 #include "ReportFrameProjectInfo.h"
 #include "ReportFrameProjectRemarks.h"
 #include "ReportFrameResultsOverTemperature.h"
+#include "ReportFrameRoomData.h"
+#include "ReportFrameShading.h"
+#include "ReportFrameShadingSystem.h"
+#include "ReportFrameStructuralShading.h"
 #include "ReportFrameTemperaturePlot.h"
 #include "ReportFrameVentilation.h"
 #include "ReportFrameVentilationPlot.h"
+#include "ReportFrameWindows.h"
 #include "ReportSettings.h"
 #include "SyntheticRecord.h"
 
@@ -56,6 +69,23 @@ struct Fixture {
 					if (registered == frame)
 						kinds << kind;
 		return kinds;
+	}
+
+	/*! The kinds of the report's frames shown, in their order, for a room of that many construction types, without
+		results, or with results and every ventilation chart chosen. */
+	static QList<int> reportKinds(int constructionTypes, bool withResultsAndCharts = false) {
+		QList<int> kinds{RFK_ProjectInformation, RFK_RoomData, RFK_Climate};
+		for (int i = 0; i < 5; ++i)
+			kinds << RFK_Components;
+		for (int i = 0; i < constructionTypes; ++i)
+			kinds << RFK_Constructions;
+		for (int i = 0; i < (withResultsAndCharts ? 4 : 1); ++i)
+			kinds << RFK_Ventilation;
+		kinds << RFK_InnerLoads << RFK_Shading << RFK_PassiveCooling << RFK_StructuralShading << RFK_ComponentDetails
+			  << RFK_Results;
+		if (withResultsAndCharts)
+			kinds << RFK_AnnualLoads << RFK_ComponentHeatFlows << RFK_RoomHeatFlows;
+		return kinds << RFK_TemperaturePlot << RFK_ProjectRemarks << RFK_ProgramDescription;
 	}
 
 	template <class Frame>
@@ -108,6 +138,8 @@ private slots:
 	void badDataLeavesNoFrames();
 	void settingsOfAnotherKindLeaveNoFrames();
 	void framesInTheirOrder();
+	void constructionFramesByType();
+	void structuralShadingFramesByWindow();
 	void constructionFramesRebuildWhenTheCountDiffers();
 	void constructionTypeIds();
 	void structuralShadingIndexes();
@@ -134,7 +166,7 @@ void ReportFramesTest::badDataLeavesNoFrames() {
 	f.setConstructionTypes({3, 4});
 	MessageCapture messages;
 	f.m_report.setReportData(&f.m_data);
-	QVERIFY(!f.layout().isEmpty());
+	QCOMPARE(f.layout(), Fixture::reportKinds(2));
 	QCOMPARE(errorCount(messages), 0);
 
 	Ornex::ReportData2<int, double> otherKind;
@@ -186,9 +218,13 @@ void ReportFramesTest::framesInTheirOrder() {
 	f.m_report.setReportData(&f.m_data);
 	QVERIFY(f.m_report.m_model == &f.m_model && f.m_report.m_database == &f.m_database);
 	// without results the frames of loads and heat flows hide, the temperature chart has its placeholders
-	QCOMPARE(f.layout(), QList<int>({RFK_ProjectInformation, RFK_Ventilation, RFK_Results, RFK_TemperaturePlot,
-									 RFK_ProjectRemarks, RFK_ProgramDescription}));
+	QCOMPARE(f.layout(), Fixture::reportKinds(1));
 	QVERIFY(f.frame<ReportFrameProjectInfo>(RFK_ProjectInformation) != nullptr);
+	QVERIFY(f.frame<ReportFrameRoomData>(RFK_RoomData) != nullptr);
+	QVERIFY(f.frame<ReportFrameClimate>(RFK_Climate) != nullptr);
+	QVERIFY(f.frame<ReportFrameInnerLoadsHeating>(RFK_InnerLoads) != nullptr);
+	QVERIFY(f.frame<ReportFramePassiveCooling>(RFK_PassiveCooling) != nullptr);
+	QVERIFY(f.frame<ReportFrameComponentDetails>(RFK_ComponentDetails) != nullptr);
 	QVERIFY(f.frame<ReportFrameResultsOverTemperature>(RFK_Results) != nullptr);
 	QVERIFY(f.frame<ReportFrameTemperaturePlot>(RFK_TemperaturePlot) != nullptr);
 	// the ventilation table, then the charts of the year, the cold and the warm week
@@ -208,18 +244,73 @@ void ReportFramesTest::framesInTheirOrder() {
 	f.m_model.m_climate.m_airTemperature.assign(8760, 10.0);
 	f.m_settings.VentilationChartYear = f.m_settings.VentilationChartColdWeek = true;
 	f.m_settings.VentilationChartHotWeek = true;
-	QCOMPARE(f.layout(), QList<int>({RFK_ProjectInformation, RFK_Ventilation, RFK_Ventilation, RFK_Ventilation,
-									 RFK_Ventilation, RFK_Results, RFK_AnnualLoads, RFK_ComponentHeatFlows,
-									 RFK_RoomHeatFlows, RFK_TemperaturePlot, RFK_ProjectRemarks,
-									 RFK_ProgramDescription}));
+	QCOMPARE(f.layout(), Fixture::reportKinds(1, true));
 	QVERIFY(f.frame<ReportFrameProjectRemarks>(RFK_ProjectRemarks) != nullptr);
 	QVERIFY(f.frame<ReportFrameProgramDescription>(RFK_ProgramDescription) != nullptr);
+	// the component tables, windows and shading systems in this order under one kind
+	const std::vector<Ornex::ReportFrameBase*> components = f.m_report.frameByKind(RFK_Components);
+	QCOMPARE(components.size(), size_t(5));
+	QVERIFY(dynamic_cast<ReportFrameExteriorComponents*>(components[0]) != nullptr);
+	QVERIFY(dynamic_cast<ReportFrameFixedTemperatureComponents*>(components[1]) != nullptr);
+	QVERIFY(dynamic_cast<ReportFrameInteriorComponents*>(components[2]) != nullptr);
+	QVERIFY(dynamic_cast<ReportFrameWindows*>(components[3]) != nullptr);
+	QVERIFY(dynamic_cast<ReportFrameShadingSystem*>(components[4]) != nullptr);
 
 	// switched off kinds go, the program description stays, always last
 	f.m_settings.m_enabledFrames.clear();
 	QCOMPARE(f.layout(), QList<int>({RFK_ProgramDescription}));
 	f.m_settings.m_enabledFrames = {RFK_ProjectRemarks};
 	QCOMPARE(f.layout(), QList<int>({RFK_ProjectRemarks, RFK_ProgramDescription}));
+}
+
+
+void ReportFramesTest::constructionFramesByType() {
+	Fixture f;
+	// one frame per construction type, ascending, the first with the section heading
+	f.setConstructionTypes({12, 5, 12});
+	f.m_report.setReportData(&f.m_data);
+	const std::vector<Ornex::ReportFrameBase*> frames = f.m_report.frameByKind(RFK_Constructions);
+	QCOMPARE(frames.size(), size_t(2));
+	const auto* first = dynamic_cast<ReportFrameConstruction*>(frames[0]);
+	const auto* second = dynamic_cast<ReportFrameConstruction*>(frames[1]);
+	QVERIFY(first != nullptr && second != nullptr);
+	QVERIFY(first->m_first && !second->m_first);
+	QCOMPARE(first->m_constructionTypeId, 5);
+	QCOMPARE(second->m_constructionTypeId, 12);
+	QCOMPARE(f.layout(), Fixture::reportKinds(2));
+
+	// a room without components: no construction frame once the list is built
+	f.setConstructionTypes({});
+	f.m_report.createFrames();
+	QVERIFY(f.m_report.frameByKind(RFK_Constructions).empty());
+	QCOMPARE(f.layout(), Fixture::reportKinds(0));
+}
+
+
+void ReportFramesTest::structuralShadingFramesByWindow() {
+	Fixture f;
+	f.setConstructionTypes({1, 2, 3, 4, 5});
+	f.m_report.setReportData(&f.m_data);
+	const auto frames = [&f]() {
+		f.m_report.createFrames();
+		QList<QPair<bool, int> > list;
+		for (Ornex::ReportFrameBase* frame : f.m_report.frameByKind(RFK_StructuralShading)) {
+			const auto* shading = dynamic_cast<ReportFrameStructuralShading*>(frame);
+			list << (shading != nullptr ? qMakePair(shading->m_isFirstFrame, shading->m_constructionNumber)
+										: qMakePair(false, -1));
+		}
+		return list;
+	};
+	// none with values: one first frame for index 0, which says so
+	QCOMPARE(frames(), (QList<QPair<bool, int> >{{true, 0}}));
+	std::vector<RZ::StructuralShading>& shadings = f.m_model.m_room.m_shadingControlModel.m_structuralShading;
+	shadings[1].m_hasOverhang = true;
+	shadings[3].m_shadingFile = "shading.tsv";
+	QCOMPARE(frames(), (QList<QPair<bool, int> >{{true, 1}, {false, 3}}));
+	QVERIFY(f.frame<ReportFrameShading>(RFK_Shading) != nullptr);
+	QList<int> kinds = Fixture::reportKinds(5);
+	kinds.insert(kinds.indexOf(RFK_StructuralShading), RFK_StructuralShading);
+	QCOMPARE(f.layout(), kinds);
 }
 
 

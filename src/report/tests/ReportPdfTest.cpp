@@ -19,7 +19,10 @@
 #include "RZ_Constants.h"
 #include "RZ_DIN4108_2Assessment.h"
 
+#include "ResultEvaluation.h"
+
 #include "Report.h"
+#include "ReportFrameKind.h"
 #include "ReportSettings.h"
 #include "WendoraReportPageWidget.h"
 
@@ -27,6 +30,34 @@ namespace {
 
 /*! The headings of the report's sections in their order, English and German. */
 const QList<QPair<QString, QString> > SECTION_HEADINGS = {
+	{"Room Data", "Raumdaten"},
+	{"Climate", "Klima"},
+	{"Components", "Bauteile"},
+	{"Outer Components", "Außenbauteile"},
+	{"Components to areas with fixed temperature", "Bauteile zu Bereichen mit fester Temperatur"},
+	{"Inner Components", "Innenbauteile"},
+	{"Windows", "Fenster"},
+	{"Shading systems", "Verschattungssysteme"},
+	{"Constructions", "Konstruktionen"},
+	{"Ventilation", "Lüftung"},
+	{"Basic ventilation", "Grundlüftung"},
+	{"Ventilation rate in the whole year", "Luftwechsel im ganzen Jahr"},
+	{"Ventilation rate in a cold week", "Luftwechsel in einer kalten Woche"},
+	{"Ventilation rate in a warm week", "Luftwechsel in einer warmen Woche"},
+	{"Inner loads", "Innere Lasten"},
+	{"Heating", "Heizung"},
+	{"Shading control", "Sonnenschutzsteuerung"},
+	{"Passive cooling", "Passive Kühlung"},
+	{"Structural shading", "Bauliche Verschattung"},
+	{"Component details", "Bauteildetails"},
+	{"Results", "Ergebnisse"},
+	{"Verification according DIN 4108-2 2013 8.4.1", "Nachweis nach DIN 4108-2:2013 8.4.1"},
+	{"Hours per year over certain temperatures", "Stunden pro Jahr über bestimmten Temperaturen"},
+	{"Values as bar chart", "Werte als Balkendiagramm"},
+	{"Annual heating and cooling loads", "Jährlicher Heiz- und Kühlbedarf"},
+	{"Component heat flows", "Wärmeströme der Bauteile"},
+	{"Other room heat loads", "Weitere Wärmelasten des Raums"},
+	{"Temperatures", "Temperaturen"},
 	{"Project remarks", "Projektbemerkungen"},
 	{"Program description", "Programmbeschreibung"}
 };
@@ -50,6 +81,10 @@ struct PreviewedReport {
 	explicit PreviewedReport(RZ::WendoraModelInterface& model, RZ::Database& database) :
 		m_data(&model, &database)
 	{
+		// every chart and table of the results
+		m_settings.VentilationChartYear = m_settings.VentilationChartColdWeek = m_settings.VentilationChartHotWeek = true;
+		m_settings.OverTemperatureHoursP2 = m_settings.OverTemperatureHoursP4 = true;
+		m_settings.OverTemperaturTable = m_settings.OverTemperaturChart = true;
 		m_report.setReportData(&m_data);
 		m_preview.reset(new Ornex::ReportPreview(&m_report, &m_data, nullptr));
 		m_preview->set("", QString("%1 %2").arg(QString::fromUtf8(RZ::PROGRAM_NAME), QString::fromUtf8(RZ::LONG_VERSION)),
@@ -86,6 +121,7 @@ private slots:
 	void englishReport();
 	void germanReport();
 	void previewWithOptionPages();
+	void largeRoomBreaksComponentTable();
 
 private:
 	/*! Prints the report and checks what every language shows; returns the page texts. */
@@ -142,6 +178,31 @@ QStringList ReportPdfTest::checkedReport(const QString& name, const QString& tit
 			previous = at;
 		}
 		QVERIFY(pages.last().contains(german ? "Programmbeschreibung" : "Program description"));
+
+		// the results: the engine's degree hours against the limit, the verdict, the loads of the result helpers
+		const RZ::WendoraModelInterface& model = m_example.m_model;
+		const RZ::OutputManager& outputs = model.m_outputManager;
+		const QLocale locale;
+		const bool fulfilled = outputs.m_verificationFulfilled;
+		const QString verification = QString("%1 %2 %3 Kh/a").arg(locale.toString(outputs.m_overtemperatureDegreeHours, 'f', 0),
+				fulfilled ? QString(QChar(0x2264)) : QString(">"),
+				locale.toString(double(model.m_room.m_din4108_2Assessment.overtemperatureHours()), 'f', 0));
+		QVERIFY2(all.contains(verification), qPrintable(verification));
+		const QString verdict = fulfilled ? (german ? "Nachweis erfüllt." : "Verification fullfilled.")
+										  : (german ? "Nachweis nicht erfüllt!" : "Verification failed!");
+		QVERIFY2(all.contains(verdict), qPrintable(verdict));
+		QVERIFY(!all.contains(fulfilled ? (german ? "Nachweis nicht erfüllt!" : "Verification failed!")
+										: (german ? "Nachweis erfüllt." : "Verification fullfilled.")));
+		for (double degreeHours : {outputs.m_overtemperatureDegreeHours2K, outputs.m_overtemperatureDegreeHours4K}) {
+			const QString text = locale.toString(degreeHours, 'f', 0) + " Kh/a";
+			QVERIFY2(all.contains(text), qPrintable(text));
+		}
+		const AnnualEnergyDemand demand = calculateAnnualEnergyDemand(model, outputs);
+		QVERIFY(demand.m_valid);
+		for (double kWh : {demand.m_heating, demand.m_cooling}) {
+			const QString text = locale.toString(kWh, 'f', 1) + " kWh/a";
+			QVERIFY2(all.contains(text), qPrintable(text));
+		}
 		QVERIFY(pages.last().contains("WENDORA"));
 
 		// the remarks as written, every paragraph once, over several pages
@@ -195,6 +256,52 @@ void ReportPdfTest::previewWithOptionPages() {
 		GuiTest::saveScreenshot(&preview, QString("report-preview-%1").arg(i == 0 ? "input" : "output"));
 	}
 	preview.close();
+}
+
+void ReportPdfTest::largeRoomBreaksComponentTable() {
+	// 25 more outer walls, each known by its area; the example's room comes back afterwards
+	RZ::Room& room = m_example.m_model.m_room;
+	struct Restore {
+		RZ::Room&	m_room;
+		RZ::Room	m_saved;
+		~Restore() { m_room = m_saved; }
+	} restore{room, room};
+	RZ::RoomConstruction wall = room.m_constructions.front();
+	wall.m_kind = RZ::RoomConstruction::RCT_Outside;
+	wall.m_windowTypeId = wall.m_shadingTypeId = 0;
+	wall.m_windowArea = 0;
+	wall.m_windowTypeItem = nullptr;
+	wall.m_shadingTypeItem = nullptr;
+	const int first = int(room.m_constructions.size());
+	for (int i = 0; i < 25; ++i) {
+		wall.m_opaqueArea = 101 + i;
+		wall.m_id = unsigned(room.m_constructions.size());
+		room.m_constructions.push_back(wall);
+		room.m_shadingControlModel.m_structuralShading.push_back(RZ::StructuralShading());
+	}
+	PreviewedReport previewed(m_example.m_model, *m_example.m_database);
+	previewed.m_settings.m_enabledFrames = {RFK_RoomData, RFK_Components};
+	const QString pdf = m_dir.filePath("report-large-room.pdf");
+	const QStringList pages = previewed.printedPages(pdf);
+	GuiTest::savePdfScreenshots(pdf, "report-large-room", 60);
+
+	// every component once, each row whole on one page, the table on more than one page
+	QSet<int> tablePages;
+	for (int i = 0; i < 25; ++i) {
+		const QString row = QString("%1 External wall").arg(first + i);
+		const QString area = QString("%1.00").arg(101 + i);
+		int page = -1;
+		for (int p = 0; p < pages.size(); ++p)
+			if (pages[p].contains(area)) {
+				QVERIFY2(page < 0, qPrintable(area + " on two pages"));
+				page = p;
+			}
+		QVERIFY2(page >= 0, qPrintable(area + " missing"));
+		QCOMPARE(pages.join(' ').count(area), 1);
+		QVERIFY2(pages[page].contains(row), qPrintable(row + " not beside its area"));
+		tablePages.insert(page);
+	}
+	QVERIFY(tablePages.size() >= 2);
 }
 
 GUITEST_MAIN(ReportPdfTest)

@@ -3455,6 +3455,96 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameClimate</name>
+    <message>
+        <source>Climate</source>
+        <translation>Klima</translation>
+    </message>
+    <message>
+        <source>A (TRY 2011 Zone 2)</source>
+        <translation>A (TRY 2011 Zone 2)</translation>
+    </message>
+    <message>
+        <source>B (TRY 2011 Zone 4)</source>
+        <translation>B (TRY 2011 Zone 4)</translation>
+    </message>
+    <message>
+        <source>C (TRY 2011 Zone 12)</source>
+        <translation>C (TRY 2011 Zone 12)</translation>
+    </message>
+    <message>
+        <source>Other region</source>
+        <translation>Andere Region</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Summer Climate Region according DIN 4108-2 8.1:</source>
+        <translation>Sommer-Klimaregion nach DIN 4108-2 8.1:</translation>
+    </message>
+    <message>
+        <source>Climate Data:</source>
+        <translation>Klimadaten:</translation>
+    </message>
+    <message>
+        <source>Albedo:</source>
+        <translation>Albedo:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameComponentDetails</name>
+    <message>
+        <source>&lt;h2&gt;Component details&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Bauteildetails&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Details of windows&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Details der Fenster&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>ProductID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>UserKey</source>
+        <translation>Benutzerschlüssel</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Details of used materials&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Details der verwendeten Materialien&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>No materials</source>
+        <translation>Keine Materialien</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameComponentHeatFlows</name>
     <message>
         <source>Component heat flows</source>
@@ -3479,6 +3569,211 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>No values</source>
         <translation>Keine Werte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameConstruction</name>
+    <message>
+        <source>Constructions</source>
+        <translation>Konstruktionen</translation>
+    </message>
+    <message>
+        <source>Layers will shown from outside (top) to inside.&lt;br&gt;</source>
+        <translation>Die Schichten sind von außen (oben) nach innen aufgeführt.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Symbols:&lt;br&gt;</source>
+        <translation>Symbole:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>d - thickness of layer&lt;br&gt;</source>
+        <translation>d - Schichtdicke&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;lambda; - thermal conductivity&lt;br&gt;</source>
+        <translation>&amp;lambda; - Wärmeleitfähigkeit&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;rho; - bulk density of dry material&lt;br&gt;</source>
+        <translation>&amp;rho; - Rohdichte des trockenen Materials&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>c - specific heat capacity</source>
+        <translation>c - spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>&amp;lambda;</source>
+        <translation>&amp;lambda;</translation>
+    </message>
+    <message>
+        <source>&amp;rho;</source>
+        <translation>&amp;rho;</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>No layers</source>
+        <translation>Keine Schichten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameExteriorComponents</name>
+    <message>
+        <source>Components</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Outer Components</source>
+        <translation>Außenbauteile</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Construction name</source>
+        <translation>Konstruktionsname</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>&amp;beta;</source>
+        <translation>&amp;beta;</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;se&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;se&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>No outer walls</source>
+        <translation>Keine Außenwände</translation>
+    </message>
+    <message>
+        <source>A - total wall area (including windows)&lt;br&gt;</source>
+        <translation>A - gesamte Wandfläche (einschließlich Fenster)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 - orientation of the component (0 - North, 90 - East)&lt;br&gt;</source>
+        <translation>%1 - Orientierung des Bauteils (0 - Nord, 90 - Ost)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;beta; - inclination of the component (90 - wall, 0 - flat roof)&lt;br&gt;</source>
+        <translation>&amp;beta; - Neigung des Bauteils (90 - Wand, 0 - Flachdach)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>a - absorption coefficient of the outer surface&lt;br&gt;</source>
+        <translation>a - Absorptionsgrad der äußeren Oberfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - Wärmeübergangswiderstand innen&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;se&lt;/sub&gt; - surface resistance outside</source>
+        <translation>R&lt;sub&gt;se&lt;/sub&gt; - Wärmeübergangswiderstand außen</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameFixedTemperatureComponents</name>
+    <message>
+        <source>Components to areas with fixed temperature</source>
+        <translation>Bauteile zu Bereichen mit fester Temperatur</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>T&lt;sub&gt;other&lt;/sub&gt;</source>
+        <translation>T&lt;sub&gt;angr&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>%1C</source>
+        <translation>%1C</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <source>W/m&lt;sup&gt;2&lt;/sup&gt;K</source>
+        <translation>W/m&lt;sup&gt;2&lt;/sup&gt;K</translation>
+    </message>
+    <message>
+        <source>No components</source>
+        <translation>Keine Bauteile</translation>
+    </message>
+    <message>
+        <source>A - total wall area&lt;br&gt;</source>
+        <translation>A - gesamte Wandfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>T&lt;sub&gt;other&lt;/sub&gt; - temperature of the other side of the wall if given&lt;br&gt;</source>
+        <translation>T&lt;sub&gt;angr&lt;/sub&gt; - Temperatur auf der anderen Seite der Wand, falls angegeben&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - Wärmeübergangswiderstand innen&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>U-value - U-value of the wall with given surface resistance on both sides</source>
+        <translation>U-Wert - U-Wert der Wand mit dem angegebenen Wärmeübergangswiderstand auf beiden Seiten</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3821,135 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Weekend schedule</source>
         <translation>Wochenendprofil</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameInnerLoadsHeating</name>
+    <message>
+        <source>Inner loads</source>
+        <translation>Innere Lasten</translation>
+    </message>
+    <message>
+        <source>Load:</source>
+        <translation>Last:</translation>
+    </message>
+    <message>
+        <source>Usage time:</source>
+        <translation>Nutzungszeit:</translation>
+    </message>
+    <message>
+        <source>daily 0:00 - 24:00 h</source>
+        <translation>täglich 0:00 - 24:00 Uhr</translation>
+    </message>
+    <message>
+        <source>Mo. - Fr.  7:00 - 18:00 h</source>
+        <translation>Mo. - Fr.  7:00 - 18:00 Uhr</translation>
+    </message>
+    <message>
+        <source>Reporting inner loads for normal mode not implemented yet</source>
+        <translation>Ausgabe der inneren Lasten im normalen Modus noch nicht implementiert</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Room temperature setpoint for heating:</source>
+        <translation>Raumsolltemperatur der Heizung:</translation>
+    </message>
+    <message>
+        <source>%L1 %2C</source>
+        <translation>%L1 %2C</translation>
+    </message>
+    <message>
+        <source>Reporting heating for normal mode not implemented yet</source>
+        <translation>Ausgabe der Heizung im normalen Modus noch nicht implementiert</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameInteriorComponents</name>
+    <message>
+        <source>Inner Components</source>
+        <translation>Innenbauteile</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;K/W</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;K/W</translation>
+    </message>
+    <message>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <source>W/m&lt;sup&gt;2&lt;/sup&gt;K</source>
+        <translation>W/m&lt;sup&gt;2&lt;/sup&gt;K</translation>
+    </message>
+    <message>
+        <source>No inner components</source>
+        <translation>Keine Innenbauteile</translation>
+    </message>
+    <message>
+        <source>A - total wall area&lt;br&gt;</source>
+        <translation>A - gesamte Wandfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>R&lt;sub&gt;si&lt;/sub&gt; - surface resistance inside&lt;br&gt;</source>
+        <translation>R&lt;sub&gt;si&lt;/sub&gt; - Wärmeübergangswiderstand innen&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>U-value - U-value of the wall with given surface resistance on both sides</source>
+        <translation>U-Wert - U-Wert der Wand mit dem angegebenen Wärmeübergangswiderstand auf beiden Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFramePassiveCooling</name>
+    <message>
+        <source>Passive cooling</source>
+        <translation>Passive Kühlung</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Setpoint temperature:</source>
+        <translation>Solltemperatur:</translation>
+    </message>
+    <message>
+        <source>Maximum cooling load:</source>
+        <translation>Maximale Kühllast:</translation>
+    </message>
+    <message>
+        <source>Total cooling load:</source>
+        <translation>Gesamter Kühlbedarf:</translation>
+    </message>
+    <message>
+        <source>No passive cooling.</source>
+        <translation>Keine passive Kühlung.</translation>
+    </message>
+    <message>
+        <source>Documentation cooling system not implemented yet.</source>
+        <translation>Dokumentation der Kühlanlage noch nicht implementiert.</translation>
     </message>
 </context>
 <context>
@@ -3677,6 +4101,45 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     </message>
 </context>
 <context>
+    <name>ReportFrameRoomData</name>
+    <message>
+        <source>Room Data</source>
+        <translation>Raumdaten</translation>
+    </message>
+    <message>
+        <source>Net Floor Space:</source>
+        <translation>Netto-Grundfläche:</translation>
+    </message>
+    <message>
+        <source>Clear Room Height:</source>
+        <translation>Lichte Raumhöhe:</translation>
+    </message>
+    <message>
+        <source>Room Air Volume:</source>
+        <translation>Raumluftvolumen:</translation>
+    </message>
+    <message>
+        <source>Additional thermal mass:</source>
+        <translation>Zusätzliche thermische Masse:</translation>
+    </message>
+    <message>
+        <source>Specific Heat Capacity of Thermal Mass:</source>
+        <translation>Spezifische Wärmekapazität der thermischen Masse:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kind of building:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gebäudeart:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Residential building&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wohngebäude&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Non-residential building&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nichtwohngebäude&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ReportFrameRoomHeatFlows</name>
     <message>
         <source>Other room heat loads</source>
@@ -3709,6 +4172,187 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>No heat load occurred during the simulation period.</source>
         <translation>Im Simulationszeitraum trat keine Wärmelast auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameShading</name>
+    <message>
+        <source>Global radiation &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>Globalstrahlung &gt; %L1 W/m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Shading control</source>
+        <translation>Sonnenschutzsteuerung</translation>
+    </message>
+    <message>
+        <source>Full shading:</source>
+        <translation>Volle Verschattung:</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>weekdays (Mo. - Fr.)</source>
+        <translation>werktags (Mo. - Fr.)</translation>
+    </message>
+    <message>
+        <source>No shading system</source>
+        <translation>Kein Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>Automated shading system</source>
+        <translation>Automatisches Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>For orientation N. NO and NW</source>
+        <translation>Für die Orientierungen N, NO und NW</translation>
+    </message>
+    <message>
+        <source>For all other orientations</source>
+        <translation>Für alle anderen Orientierungen</translation>
+    </message>
+    <message>
+        <source>User defined shading system</source>
+        <translation>Benutzerdefiniertes Sonnenschutzsystem</translation>
+    </message>
+    <message>
+        <source>Shading system always active</source>
+        <translation>Sonnenschutzsystem immer aktiv</translation>
+    </message>
+    <message>
+        <source>Constant shading factor</source>
+        <translation>Konstanter Verschattungsgrad</translation>
+    </message>
+    <message>
+        <source>Shading with %L1 %</source>
+        <translation>Verschattung mit %L1 %</translation>
+    </message>
+    <message>
+        <source>Shading degree in [-]</source>
+        <translation>Verschattungsgrad in [-]</translation>
+    </message>
+    <message>
+        <source>Shading system controlled by schedule (see below)</source>
+        <translation>Sonnenschutzsystem nach Zeitplan gesteuert (siehe unten)</translation>
+    </message>
+    <message>
+        <source>For orientation West</source>
+        <translation>Für Orientierung West</translation>
+    </message>
+    <message>
+        <source>For orientation North</source>
+        <translation>Für Orientierung Nord</translation>
+    </message>
+    <message>
+        <source>For orientation South</source>
+        <translation>Für Orientierung Süd</translation>
+    </message>
+    <message>
+        <source>For orientation East</source>
+        <translation>Für Orientierung Ost</translation>
+    </message>
+    <message>
+        <source>For horizontal window</source>
+        <translation>Für horizontale Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameShadingSystem</name>
+    <message>
+        <source>Shading systems</source>
+        <translation>Verschattungssysteme</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>Fenster-ID</translation>
+    </message>
+    <message>
+        <source>No shading systems</source>
+        <translation>Keine Verschattungssysteme</translation>
+    </message>
+    <message>
+        <source>z - shading value (percentage of transmitted radiation)&lt;br&gt;</source>
+        <translation>z - Abminderungsfaktor (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Window-ID - ID of ther window there the shading is located&lt;br&gt;</source>
+        <translation>Fenster-ID - ID des Fensters, an dem sich die Verschattung befindet&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameStructuralShading</name>
+    <message>
+        <source>shading factor [-]</source>
+        <translation>Verschattungsfaktor [-]</translation>
+    </message>
+    <message>
+        <source>Structural shading</source>
+        <translation>Bauliche Verschattung</translation>
+    </message>
+    <message>
+        <source>Structural shading is not considered</source>
+        <translation>Bauliche Verschattung wird nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Structural shading is considered by using external calculated shading factors and/or simple shading devices.</source>
+        <translation>Bauliche Verschattung wird über extern berechnete Verschattungsfaktoren und/oder einfache Verschattungselemente berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Shading factors for window %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Verschattungsfaktoren für Fenster %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Shading factor</source>
+        <translation>Verschattungsfaktor</translation>
+    </message>
+    <message>
+        <source>Shading values from file:</source>
+        <translation>Verschattungswerte aus Datei:</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Overhang with the following parameter exist:</source>
+        <translation>Überstand mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Sidefin on left side with the following parameter exist:</source>
+        <translation>Seitenblende links mit folgenden Parametern vorhanden:</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Sidefin on right side with the following parameter exist:</source>
+        <translation>Seitenblende rechts mit folgenden Parametern vorhanden:</translation>
     </message>
 </context>
 <context>
@@ -3846,6 +4490,97 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
     <message>
         <source>Air change [1/h]</source>
         <translation>Luftwechsel [1/h]</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameWindows</name>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wall ID</source>
+        <translation>Wand-ID</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>m&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>m&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>f&lt;sub&gt;R&lt;/sub&gt;</source>
+        <translation>f&lt;sub&gt;R&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U-Value</source>
+        <translation>U-Wert</translation>
+    </message>
+    <message>
+        <source>W/m&lt;sup&gt;2&lt;/sup&gt;K</source>
+        <translation>W/m&lt;sup&gt;2&lt;/sup&gt;K</translation>
+    </message>
+    <message>
+        <source>Shading ID</source>
+        <translation>Verschattungs-ID</translation>
+    </message>
+    <message>
+        <source>Struct. Shading</source>
+        <translation>Baul. Verschattung</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <source>Wall-ID - ID of ther outer wall there the window is located&lt;br&gt;</source>
+        <translation>Wand-ID - ID der Außenwand, in der das Fenster liegt&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>A - window area&lt;br&gt;</source>
+        <translation>A - Fensterfläche&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>g - solar transmission for glazing (percentage of transmitted radiation)&lt;br&gt;</source>
+        <translation>g - Gesamtenergiedurchlassgrad der Verglasung (Anteil der durchgelassenen Strahlung)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>f&lt;sub&gt;R&lt;/sub&gt; - frame factor (percentage of glazing)&lt;br&gt;</source>
+        <translation>f&lt;sub&gt;R&lt;/sub&gt; - Rahmenfaktor (Anteil der Verglasung)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>U-value - U-value of the complete window (glazing and frame)</source>
+        <translation>U-Wert - U-Wert des ganzen Fensters (Verglasung und Rahmen)</translation>
+    </message>
+    <message>
+        <source>Shading ID - ID of the shading system which is used&lt;br&gt;</source>
+        <translation>Verschattungs-ID - ID des verwendeten Verschattungssystems&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Struct. Shading - Existence of a structural shading (see relevant section of the report)&lt;br&gt;</source>
+        <translation>Baul. Verschattung - Vorhandensein einer baulichen Verschattung (siehe den Abschnitt dazu im Bericht)&lt;br&gt;</translation>
     </message>
 </context>
 <context>

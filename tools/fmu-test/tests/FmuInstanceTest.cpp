@@ -200,13 +200,13 @@ TEST(FmuInstance, TighterToleranceComesCloserToTheReference) {
 		return d;
 	};
 	const double coarse = deviation(hourly(1e-2));
-	const double standard = deviation(hourly(1e-5));
+	const double standard = deviation(hourly(3e-6));
 	const double fine = deviation(hourly(1e-7));
 	EXPECT_LT(standard, coarse);
 	EXPECT_LT(fine, standard);
 	EXPECT_LT(fine, 0.005);
-	// no tolerance: the model's own accuracy, the one of 1e-5
-	EXPECT_EQ(hourly(-1), hourly(1e-5));
+	// no tolerance: the model's own accuracy, the one of 3e-6 (RZ::REFERENCE_TOLERANCE)
+	EXPECT_EQ(hourly(-1), hourly(3e-6));
 
 	// a tolerance beyond the sane range is clamped, with a warning
 	g_log.clear();
