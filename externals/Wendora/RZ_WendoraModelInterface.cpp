@@ -130,6 +130,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_outputStart = m_room.m_twoYearRun ? SECONDS_PER_YEAR : 0;
 	m_runningMean = runningMeanOutdoorTemperature();
 	m_rhsCount = 0;
+	m_stepsSinceClockReading = CLOCK_READING_STEPS - 1;
 
 	m_flowCount = RoomBalanceModel::NUM_F + FLUX_KINDS*m_modelConstructionCount;
 	m_integrationStarted = false;
@@ -386,8 +387,10 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		const double next = m_balance.nextInputJump(t);
 		m_cvode->stopTime = next < m_tEnd ? next : m_tEnd;
 	}
-	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end
-	if (m_notificationHandler != nullptr) {
+	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end; the
+	// clock is read every few steps only (a step takes microseconds, a reading of the clock a good part of that)
+	if (m_notificationHandler != nullptr && (++m_stepsSinceClockReading >= CLOCK_READING_STEPS || t >= m_tEnd)) {
+		m_stepsSinceClockReading = 0;
 		auto now = std::chrono::steady_clock::now();
 		if (now - m_lastNotification >= std::chrono::milliseconds(50) || t >= m_tEnd) {
 			m_lastNotification = now;
