@@ -15,7 +15,7 @@
 #include <cvode/cvode.h>
 
 #include "MERIDO_IntegratorSundialsCVODE.h"
-#include "MERIDO_LESBand.h"
+#include "MERIDO_LESSparse.h"
 #include "MERIDO_LESDense.h"
 
 #include "RZ_Constants.h"
@@ -155,11 +155,11 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	QString les = m_lesSolver.trimmed();
 	if (les.isEmpty() || les == "Band" || les == "BTridiag") {
 		// the state order makes the Jacobian a band: air and vapour, then cells interleaved from the room side;
-		// eliminated from the outermost cells inwards the chains of cells cause no fill-in, so the factors
-		// keep the three non-zeros per row of the Jacobian instead of filling the band
-		MERIDO::LESBand * band = new MERIDO::LESBand((int)m_jacobian.upperBandwidth(), (int)m_jacobian.lowerBandwidth(), true);
-		band->setLeadingIntegrals(m_airFlowStateCount, (int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth());
-		m_les.reset(band);
+		// eliminated on its pattern from the outermost cells inwards the chains of cells cause no fill-in, so the
+		// factors keep the three non-zeros per row of the Jacobian instead of filling the band (a band
+		// elimination with pivoting where a pivot is small); the integrated air flows in front follow by
+		// substitution
+		m_les.reset(new MERIDO::LESSparse(m_airFlowStateCount));
 	}
 	else if (les == "Dense")
 		m_les.reset(new MERIDO::LESDense);
@@ -586,9 +586,10 @@ void WendoraModelInterface::writeMetrics(double wallClockSeconds, std::ostream *
 	(void)wallClockSeconds;
 	if (summary != nullptr) {
 		*summary << "Room model: " << m_balance.n() << " states and " << m_airFlowStateCount << " integrated air flows, ";
-		if (const MERIDO::LESBand * band = dynamic_cast<const MERIDO::LESBand *>(m_les.get()))
+		if (const MERIDO::LESSparse * band = dynamic_cast<const MERIDO::LESSparse *>(m_les.get()))
 			*summary << "band linear solver (" << n() << " unknowns, half-widths " << band->upperBandwidth() << "/"
-					 << band->lowerBandwidth() << ")";
+					 << band->lowerBandwidth() << ") eliminated on the Jacobian's pattern (" << band->elements()
+					 << " elements, fill-in " << band->fillIn() << ")";
 		else
 			*summary << "dense linear solver (" << n() << " unknowns)";
 		*summary << " with the model's Jacobian, " << m_rhsCount << " right-hand-side evaluations, "
