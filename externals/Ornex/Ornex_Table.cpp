@@ -29,8 +29,9 @@ public:
 		m_option(document->defaultTextOption()),
 		m_device(document->documentLayout()->paintDevice())
 	{
-		m_document->setDocumentMargin(0);
+		// the device first: the margin lays the document out again
 		m_document->documentLayout()->setPaintDevice(device);
+		m_document->setDocumentMargin(0);
 	}
 	~DocumentGuard() {
 		m_document->setDocumentMargin(m_margin);

@@ -29,6 +29,18 @@ QImage screenImage() {
 	return image;
 }
 
+/*! A 96 dpi image that counts the questions about its metrics (resolution, size). */
+class CountingImage : public QImage {
+public:
+	CountingImage() : QImage(screenImage()) {}
+	mutable int m_metricCalls = 0;
+protected:
+	int metric(PaintDeviceMetric metric) const override {
+		++m_metricCalls;
+		return QImage::metric(metric);
+	}
+};
+
 /*! Height of a text frame's text on the report's document. */
 double textHeight(Ornex::Report& report, const QString& html, QPaintDevice* device) {
 	Ornex::TextFrame frame(report.m_textDocument);
@@ -57,6 +69,7 @@ private slots:
 	void textFrameTagsAndLooks();
 	void textFrameLinesAndClip();
 	void textFrameSplitInsideParagraph();
+	void textFrameLeavesTheDeviceOfItsLastLayout();
 	void captionFormats();
 	void visibility_data();
 	void visibility();
@@ -137,6 +150,24 @@ void ReportTest::textFrameLinesAndClip() {
 			continue;	// the clip's edge
 		QCOMPARE(ink, inside);
 	}
+}
+
+
+// A new layout asks only its own device: the device of the last layout may be gone (the printer of a saved
+// PDF), and a preview refreshed after saving the PDF laid its frames out on that printer.
+void ReportTest::textFrameLeavesTheDeviceOfItsLastLayout() {
+	TestReport::Settings settings;
+	TestReport::Report report(&settings);
+	Ornex::TextFrame frame(report.m_textDocument);
+	CountingImage printed;
+	CountingImage preview;
+	frame.setText("Results");
+	QVERIFY(frame.frameRect(&printed, 600).height() > 0);
+	printed.m_metricCalls = 0;
+	frame.setText("Results of the run");
+	QVERIFY(frame.frameRect(&preview, 600).height() > 0);
+	QVERIFY(preview.m_metricCalls > 0);
+	QCOMPARE(printed.m_metricCalls, 0);
 }
 
 
