@@ -168,6 +168,12 @@ void Table::setColumnsRows(int columns, int rows, int headerRows) {
 }
 
 
+void Table::setHeaderRowCount(int headerRows) {
+	m_headerRows = std::min(std::max(headerRows, 0), m_rows);
+	invalidate();
+}
+
+
 void Table::set(const TablePrepare& preset) {
 	setColumnsRows(preset.m_columns, preset.m_rows, 0);
 	m_adjustToWidth = preset.m_adjustToWidth;
@@ -585,6 +591,14 @@ QVector<QPair<double, double> > Table::rowEdges() const {
 		first = last + 1;
 	}
 	return bands;
+}
+
+
+double Table::headerHeight() const {
+	if (m_headerRows == 0 || m_rowY.size() != m_rows || m_rect.isNull())
+		return 0;
+	const double chrome = 2*(m_innerFrameWidth + m_margin)*m_scale;
+	return m_rowY[m_headerRows - 1] + m_rowHeight[m_headerRows - 1] + chrome;
 }
 
 
