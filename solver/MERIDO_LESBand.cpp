@@ -1,7 +1,5 @@
 #include "MERIDO_LESBand.h"
 
-#include <cvode/cvode.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -41,26 +39,9 @@ void LESBand::init(ModelInterface * model, IntegratorInterface * integrator, Pre
 							 FUNC_ID);
 
 	const int n = static_cast<int>(model->n());
-	// a negative or too wide band means the full width; with leading integrals the band holds the block behind them
-	const int upper = m_leadingIntegrals > 0 ? m_blockUpper : m_upperRequested;
-	const int lower = m_leadingIntegrals > 0 ? m_blockLower : m_lowerRequested;
-	m_upper = (upper < 0 || upper > n - 1) ? std::max(n - 1, 0) : upper;
-	m_lower = (lower < 0 || lower > n - 1) ? std::max(n - 1, 0) : lower;
-	if (m_leadingIntegrals > 0 && m_jacobian == nullptr)
-		throw ZUL::Exception("Error initialising Band linear solver: leading integrals need the model's Jacobian elements.",
-							 FUNC_ID);
-
-	// the block behind the integrals: eliminated on the pattern of the model's Jacobian
-	if (m_leadingIntegrals > 0) {
-		const unsigned int K = m_leadingIntegrals;
-		std::vector<unsigned int> rows, columns;
-		for (std::size_t k = 0; k < m_elementRows.size(); ++k)
-			if (m_elementRows[k] >= K && m_elementColumns[k] >= K) {
-				rows.push_back(m_elementRows[k] - K);
-				columns.push_back(m_elementColumns[k] - K);
-			}
-		m_sparse.analyse((unsigned int)n - K, rows, columns);
-	}
+	// a negative or too wide band means the full width
+	m_upper = (m_upperRequested < 0 || m_upperRequested > n - 1) ? std::max(n - 1, 0) : m_upperRequested;
+	m_lower = (m_lowerRequested < 0 || m_lowerRequested > n - 1) ? std::max(n - 1, 0) : m_lowerRequested;
 	SUNMatrix A = SUNBandMatrix(n, m_upper, m_lower, cvode->sunContext().get());
 	useCompiledBandMatrixKernels(A);
 	m_lastFlag = 0;
@@ -78,43 +59,8 @@ int LESBand::solve(double * /*b*/) {
 }
 
 
-int LESBand::jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J) {
-	const int res = LESInterfaceDirect::jacobianFromElements(t, y, fy, J);
-	if (res != 0 || m_leadingIntegrals == 0)
-		return res;
-	m_integralRows.clear();
-	m_integralColumns.clear();
-	m_integralValues.clear();
-	for (std::size_t k = 0; k < m_elementValues.size(); ++k)
-		if (m_elementRows[k] < m_leadingIntegrals && m_elementColumns[k] >= m_leadingIntegrals) {
-			m_integralRows.push_back(m_elementRows[k]);
-			m_integralColumns.push_back(m_elementColumns[k]);
-			m_integralValues.push_back(m_elementValues[k]);
-		}
-	return 0;
-}
-
-
 int LESBand::factorize(SUNMatrix A) {
-	const sunindextype K = (sunindextype)m_leadingIntegrals;
-	if (K == 0)
-		m_lastFlag = m_lu.factorize(A);
-	else {
-		// M = I - gamma J: the gamma CVODE built it with belongs to the integrals' rows as well
-		IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator);
-		if (cvode == nullptr || CVodeGetCurrentGamma(cvode->cvodeMem(), &m_gamma) != CV_SUCCESS)
-			return SUNLS_LUFACT_FAIL;
-		// on the pattern without row exchanges; a small pivot: band elimination with pivoting
-		m_sparseFactors = m_sparse.factorize([&A, K](unsigned int i, unsigned int j) {
-			return SM_ELEMENT_B(A, K + (sunindextype)i, K + (sunindextype)j);
-		});
-		m_lastFlag = 0;
-		if (!m_sparseFactors) {
-			m_lastFlag = m_lu.factorizeBlock(A, K, SM_UBAND_B(A), SM_LBAND_B(A));
-			if (m_lastFlag > 0)
-				m_lastFlag += K;
-		}
-	}
+	m_lastFlag = m_lu.factorize(A);
 	return m_lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
 }
 
@@ -122,15 +68,7 @@ int LESBand::factorize(SUNMatrix A) {
 int LESBand::solveFactorized(SUNMatrix /*A*/, N_Vector x, N_Vector b, double /*tol*/) {
 	if (x != b)
 		std::copy(NV_DATA_S(b), NV_DATA_S(b) + NV_LENGTH_S(b), NV_DATA_S(x));
-	const sunindextype K = (sunindextype)m_leadingIntegrals;
-	double * xd = NV_DATA_S(x);
-	if (K > 0 && m_sparseFactors)
-		m_sparse.solve(xd + K);
-	else
-		m_lu.solve(xd + K);
-	// the leading unknowns: row k of M x = b, x_k - gamma sum_j J_kj x_j = b_k, with the trailing unknowns known
-	for (std::size_t e = 0; e < m_integralValues.size(); ++e)
-		xd[m_integralRows[e]] += m_gamma*m_integralValues[e]*xd[m_integralColumns[e]];
+	m_lu.solve(NV_DATA_S(x));
 	return SUNLS_SUCCESS;
 }
 

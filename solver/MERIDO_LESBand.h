@@ -3,7 +3,6 @@
 #define MERIDO_LESBandH
 
 #include "MERIDO_BandLU.h"
-#include "MERIDO_SparseLU.h"
 #include "MERIDO_LESInterfaceDirect.h"
 
 #include <vector>
@@ -36,26 +35,12 @@ public:
 	/*! Returns 0: CVODE solves itself. */
 	int solve(double * b) override;
 
-	/*! The first count unknowns are integrals of the others: no equation depends on them (their columns of J
-		are zero), so M = I - gamma J is block triangular. The band matrix holds the trailing block (bandwidths
-		upper and lower) alone, only that block is factorised, and the leading unknowns follow by substitution
-		with their rows of J, which the solver keeps from the model's Jacobian elements (exact, and the wide rows
-		of the integrals neither widen the band nor cause fill-in). Needs the model's Jacobian elements; set before
-		init(). */
-	void setLeadingIntegrals(unsigned int count, int upper, int lower) {
-		m_leadingIntegrals = count;
-		m_blockUpper = upper;
-		m_blockLower = lower;
-	}
-
 	/*! Bandwidths in use (after init: clipped to n - 1). */
 	int upperBandwidth() const { return m_upper; }
 	int lowerBandwidth() const { return m_lower; }
 
 protected:
 	int jacobianDQ(double t, N_Vector y, N_Vector fy, SUNMatrix J, N_Vector work) override;
-	/*! Keeps the rows of the leading integrals besides writing J. */
-	int jacobianFromElements(double t, N_Vector y, N_Vector fy, SUNMatrix J) override;
 	/*! Band LU with partial pivoting (BandLU). */
 	int factorize(SUNMatrix A) override;
 	int solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double tol) override;
@@ -69,19 +54,6 @@ private:
 	int		m_lowerRequested;
 	int		m_upper = 0;
 	int		m_lower = 0;
-	unsigned int	m_leadingIntegrals = 0;
-	int				m_blockUpper = 0;
-	int				m_blockLower = 0;
-	/*! The elements of J in the rows of the leading integrals: row, column, value. */
-	std::vector<sunindextype>	m_integralRows;
-	std::vector<sunindextype>	m_integralColumns;
-	std::vector<double>			m_integralValues;
-	/*! gamma of the last factorisation (M = I - gamma J). */
-	double			m_gamma = 0;
-	/*! The block behind the integrals on the pattern of the model's Jacobian, and whether its last
-		factorisation was this one (else BandLU's with pivoting). */
-	SparseLU		m_sparse;
-	bool			m_sparseFactors = false;
 };
 
 } // namespace MERIDO

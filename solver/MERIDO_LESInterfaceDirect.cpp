@@ -22,6 +22,7 @@
 #include "MERIDO_IntegratorSundialsCVODE.h"
 #include "MERIDO_JacobianInterface.h"
 #include "MERIDO_ModelInterface.h"
+#include "MERIDO_PatternMatrix.h"
 #include "MERIDO_Serialization.h"
 #include "MERIDO_StatisticsRow.h"
 #include "MERIDO_SolverTimers.h"
@@ -33,6 +34,7 @@ namespace {
 /*! Matrix kinds in solver images. */
 const std::int32_t MATRIX_KIND_DENSE = 1;
 const std::int32_t MATRIX_KIND_BAND = 2;
+const std::int32_t MATRIX_KIND_PATTERN = 3;
 
 LESInterfaceDirect * timedOwner(SUNLinearSolver S) {
 	return static_cast<LESInterfaceDirect *>(S->content);
@@ -153,16 +155,20 @@ void LESInterfaceDirect::attachToCVODE(IntegratorSundialsCVODE * integrator, SUN
 	m_matrix = A;
 	int res = CVLS_MEM_FAIL;
 	if (A != nullptr) {
-		const bool band = SUNMatGetID(A) == SUNMATRIX_BAND;
-		const sunindextype n = band ? SUNBandMatrix_Columns(A) : SUNDenseMatrix_Columns(A);
-		N_Vector yTemplate = N_VNew_Serial(n, m_sunContext.get());
-		if (yTemplate != nullptr) {
-			m_linearSolver = band ? SUNLinSol_Band(yTemplate, A, m_sunContext.get())
-								  : SUNLinSol_Dense(yTemplate, A, m_sunContext.get());
-			N_VDestroy(yTemplate);
+		// a pattern matrix needs no SUNDIALS solver: the solver factorises and solves itself
+		const bool custom = PatternMatrix::isPatternMatrix(A);
+		if (!custom) {
+			const bool band = SUNMatGetID(A) == SUNMATRIX_BAND;
+			const sunindextype n = band ? SUNBandMatrix_Columns(A) : SUNDenseMatrix_Columns(A);
+			N_Vector yTemplate = N_VNew_Serial(n, m_sunContext.get());
+			if (yTemplate != nullptr) {
+				m_linearSolver = band ? SUNLinSol_Band(yTemplate, A, m_sunContext.get())
+									  : SUNLinSol_Dense(yTemplate, A, m_sunContext.get());
+				N_VDestroy(yTemplate);
+			}
 		}
 		// CVODE calls the wrapper, which times the factorisation and the solves of the SUNDIALS solver
-		if (m_linearSolver != nullptr)
+		if (m_linearSolver != nullptr || custom)
 			m_timedLinearSolver = SUNLinSolNewEmpty(m_sunContext.get());
 		if (m_timedLinearSolver != nullptr) {
 			m_timedLinearSolver->content = this;
@@ -266,17 +272,20 @@ sunindextype LESInterfaceDirect::lastFlag() const {
 
 
 SUNLinearSolver_Type LESInterfaceDirect::timedGetType(SUNLinearSolver S) {
-	return SUNLinSolGetType(timedOwner(S)->m_linearSolver);
+	const LESInterfaceDirect * les = timedOwner(S);
+	return les->m_linearSolver != nullptr ? SUNLinSolGetType(les->m_linearSolver) : SUNLINEARSOLVER_DIRECT;
 }
 
 
 SUNLinearSolver_ID LESInterfaceDirect::timedGetID(SUNLinearSolver S) {
-	return SUNLinSolGetID(timedOwner(S)->m_linearSolver);
+	const LESInterfaceDirect * les = timedOwner(S);
+	return les->m_linearSolver != nullptr ? SUNLinSolGetID(les->m_linearSolver) : SUNLINEARSOLVER_CUSTOM;
 }
 
 
 int LESInterfaceDirect::timedInitialize(SUNLinearSolver S) {
-	return SUNLinSolInitialize(timedOwner(S)->m_linearSolver);
+	const LESInterfaceDirect * les = timedOwner(S);
+	return les->m_linearSolver != nullptr ? SUNLinSolInitialize(les->m_linearSolver) : SUNLS_SUCCESS;
 }
 
 
@@ -320,9 +329,11 @@ namespace {
 void walkImage(Serialization & s, SUNMatrix A, unsigned int & jacEvals, unsigned int & rhsEvals) {
 	const char * const FUNC_ID = "[LESInterfaceDirect::deserialize]";
 	const bool reading = (s.mode() == Serialization::Read);
-	const bool band = SUNMatGetID(A) == SUNMATRIX_BAND;
-	std::int32_t n = static_cast<std::int32_t>(band ? SUNBandMatrix_Columns(A) : SUNDenseMatrix_Columns(A));
-	std::int32_t kind = band ? MATRIX_KIND_BAND : MATRIX_KIND_DENSE;
+	const bool pattern = PatternMatrix::isPatternMatrix(A);
+	const bool band = !pattern && SUNMatGetID(A) == SUNMATRIX_BAND;
+	std::int32_t n = static_cast<std::int32_t>(pattern ? PatternMatrix::pattern(A).m_n
+													   : band ? SUNBandMatrix_Columns(A) : SUNDenseMatrix_Columns(A));
+	std::int32_t kind = pattern ? MATRIX_KIND_PATTERN : band ? MATRIX_KIND_BAND : MATRIX_KIND_DENSE;
 	const std::int32_t nExpected = n, kindExpected = kind;
 	s.int32(n);
 	s.int32(kind);
@@ -340,10 +351,18 @@ void walkImage(Serialization & s, SUNMatrix A, unsigned int & jacEvals, unsigned
 				throw ZUL::Exception("Linear equation solver state image has other bandwidths than the solver.", FUNC_ID);
 		}
 	}
+	if (pattern) {
+		std::int32_t elements = static_cast<std::int32_t>(PatternMatrix::pattern(A).m_rows.size());
+		const std::int32_t expected = elements;
+		s.int32(elements);
+		if (reading && elements != expected)
+			throw ZUL::Exception("Linear equation solver state image has another pattern than the solver.", FUNC_ID);
+	}
 	std::int32_t dqJacobian = 1;
 	s.int32(dqJacobian);
-	double * data = band ? SUNBandMatrix_Data(A) : SUNDenseMatrix_Data(A);
-	std::int64_t length = band ? SM_LDATA_B(A) : SUNDenseMatrix_LData(A);
+	double * data = pattern ? PatternMatrix::values(A) : band ? SUNBandMatrix_Data(A) : SUNDenseMatrix_Data(A);
+	std::int64_t length = pattern ? static_cast<std::int64_t>(PatternMatrix::pattern(A).m_rows.size())
+								  : band ? SM_LDATA_B(A) : SUNDenseMatrix_LData(A);
 	if (reading) {
 		// read the matrix into a copy: the image is only taken over as a whole
 		std::vector<double> copy(static_cast<std::size_t>(length));

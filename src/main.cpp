@@ -99,6 +99,10 @@ int main(int argc, char* argv[]) {
 	if (announce)
 		ZUL::sendMessage(ZUL::ArgString("Installing translator for language: '%1'.\n").arg(langId.toStdString()),
 						 ZUL::Progress, FUNC_ID, 1);
+	// a language given for this start rules all of it: the texts, and the item and climate names and
+	// pictures that follow the language id
+	if (parser.hasOption("lang"))
+		Ornex::LanguageHandler::setLangIdOfThisRun(langId);
 	Ornex::LanguageHandler::instance().installTranslator(langId);
 
 	const QPixmap splashPicture(Ornex::LanguageHandler::langId() == QLatin1String("de")

@@ -47,11 +47,18 @@ void LanguageHandler::setup(const QString& organisation, const QString& applicat
 
 QString LanguageHandler::langId() {
 	const LanguageHandler& self = instance();
+	if (!self.m_langIdOfThisRun.isEmpty())
+		return self.m_langIdOfThisRun;
 	if (self.m_organisation.isEmpty() && self.m_application.isEmpty())
 		return QStringLiteral("en");
 	QSettings settings(self.m_organisation, self.m_application);
 	const QString id = settings.value(LANGUAGE_KEY).toString();
 	return id.isEmpty() ? QStringLiteral("en") : id;
+}
+
+
+void LanguageHandler::setLangIdOfThisRun(const QString& id) {
+	instance().m_langIdOfThisRun = id;
 }
 
 

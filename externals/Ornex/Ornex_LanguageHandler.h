@@ -23,10 +23,17 @@ public:
 	*/
 	void setup(const QString& organisation, const QString& application, const QString& programName);
 
-	/*! The stored language id; "en" when none is stored or setup() was not called yet. */
+	/*! The language id of this run: the one chosen for this start only (setLangIdOfThisRun), else the
+		stored one; "en" when none is stored or setup() was not called yet.
+	*/
 	static QString langId();
 	/*! Stores the language id for the next start; the running program keeps its texts. */
 	static void setLangId(const QString& id);
+	/*! Chooses the language of this run only (a language given on the command line), so that every
+		text that follows langId() (item names, climate names, pictures) speaks the installed
+		language; the stored choice stays. An empty id ends the choice.
+	*/
+	static void setLangIdOfThisRun(const QString& id);
 
 	/*! Replaces the translators installed by an earlier call with those of the language id.
 		English is the language of the source texts and loads nothing. A missing translation
@@ -55,6 +62,8 @@ private:
 	QString m_organisation;
 	QString m_application;
 	QString m_programName;
+	/*! Language of this run only; empty: the stored one. */
+	QString m_langIdOfThisRun;
 	/*! Translators installed by installTranslator(), owned. */
 	QTranslator* m_programTranslator = nullptr;
 	QTranslator* m_qtTranslator = nullptr;

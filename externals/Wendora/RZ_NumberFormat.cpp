@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace RZ {
 namespace NumberFormat {
@@ -25,6 +26,19 @@ struct Powers {
 };
 const Powers POWERS;
 
+/*! "00" "01" ... "99" */
+struct DigitPairs {
+	char m_text[200];
+	DigitPairs() {
+		for (int i = 0; i < 100; ++i) {
+			m_text[2*i] = char('0' + i/10);
+			m_text[2*i + 1] = char('0' + i % 10);
+		}
+	}
+	char operator[](int i) const { return m_text[i]; }
+};
+const DigitPairs DIGIT_PAIRS;
+
 char * standard(char * out, double v) {
 	return std::to_chars(out, out + MAX_LENGTH, v, std::chars_format::general, 10).ptr;
 }
@@ -33,15 +47,23 @@ char * standard(char * out, double v) {
 
 
 char * formatGeneral10(char * out, double v) {
-	if (!std::isfinite(v) || v == 0)
+	std::uint64_t bits;
+	std::memcpy(&bits, &v, sizeof(bits));
+	const bool negative = (bits >> 63) != 0;
+	// zeros fill many columns (a device off, a flow without a source): "0" or "-0" as printf writes them
+	if ((bits << 1) == 0) {
+		if (negative)
+			*out++ = '-';
+		*out++ = '0';
+		return out;
+	}
+	// decimal exponent X of |v|: 10^X <= |v| < 10^(X+1), from the binary exponent (log10 2 = 1233/4096) and
+	// corrected by the scaled value; not finite, subnormal, very large and small values take the standard way
+	const int biased = int((bits >> 52) & 0x7ff);
+	if (biased == 0 || biased == 0x7ff)
 		return standard(out, v);
-	const bool negative = v < 0;
 	const double a = negative ? -v : v;
-	// decimal exponent X of a: 10^X <= a < 10^(X+1), from the binary exponent (log10 2 = 1233/4096) and
-	// corrected by the scaled value
-	int e2;
-	std::frexp(a, &e2);
-	int X = ((e2 - 1)*1233) >> 12;
+	int X = ((biased - 1023)*1233) >> 12;
 	if (X < -30 || X > 30)
 		return standard(out, v);
 	double m = a*POWERS.m_value[9 - X + 40];
@@ -65,10 +87,13 @@ char * formatGeneral10(char * out, double v) {
 		M /= 10;
 		++X;
 	}
+	// the digits two at a time
 	char digits[10];
-	for (int i = 9; i >= 0; --i) {
-		digits[i] = char('0' + M % 10);
-		M /= 10;
+	for (int i = 8; i >= 0; i -= 2) {
+		const unsigned int pair = unsigned(M % 100);
+		M /= 100;
+		digits[i] = DIGIT_PAIRS[2*pair];
+		digits[i + 1] = DIGIT_PAIRS[2*pair + 1];
 	}
 	int last = 9; // the last significant digit
 	while (last > 0 && digits[last] == '0')

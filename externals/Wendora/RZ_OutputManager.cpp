@@ -94,21 +94,21 @@ std::vector<unsigned int> tableColumns(unsigned int table, unsigned int nc) {
 	return columns;
 }
 
-/*! Appends v with ten significant digits. */
-inline void appendNumber(std::string & out, double v) {
-	char number[NumberFormat::MAX_LENGTH];
-	out.append(number, NumberFormat::formatGeneral10(number, v));
-}
-
-/*! Appends one line of a table: the time and count values value(0) .. value(count-1), tab-separated. */
+/*! Appends one line of a table: the time and count values value(0) .. value(count-1), tab-separated, each with
+	ten significant digits. */
 template <class Value>
 void appendRow(std::string & out, double timeDays, std::size_t count, Value value) {
-	appendNumber(out, timeDays);
+	// written in place: room for the longest texts, cut to the written length
+	const std::size_t start = out.size();
+	out.resize(start + (count + 1)*(NumberFormat::MAX_LENGTH + 1));
+	char * const begin = &out[0];
+	char * p = NumberFormat::formatGeneral10(begin + start, timeDays);
 	for (std::size_t j = 0; j < count; ++j) {
-		out += '\t';
-		appendNumber(out, value(j));
+		*p++ = '\t';
+		p = NumberFormat::formatGeneral10(p, value(j));
 	}
-	out += '\n';
+	*p++ = '\n';
+	out.resize((std::size_t)(p - begin));
 }
 
 /*! Writes one file so that it is replaced whole or not at all (ZUL::FileSetReplacement): a failed write (full

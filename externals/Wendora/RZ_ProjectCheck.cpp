@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "ZUL_ArgString.h"
 #include "ZUL_Exception.h"
 
@@ -40,26 +42,19 @@ public:
 			   .arg(max).str());
 	}
 
-	/*! The values a schedule of its type uses, each within [min, max]. */
+	/*! A schedule the run reads: all values its type needs, each within [min, max]. */
 	void schedule(const char * quantity, const Schedule & s, double min, double max, const char * unit = "") const {
-		switch (s.m_type) {
-			case Schedule::ST_Constant:
-				values(quantity, "constant value", std::vector<double>(1, s.m_constantValue), min, max, unit);
-				break;
-			case Schedule::ST_DailyCycleWinterSummer:
-				values(quantity, "summer cycle", s.m_summerCycle, min, max, unit);
-				values(quantity, "winter cycle", s.m_winterCycle, min, max, unit);
-				break;
-			case Schedule::ST_DailyCycleWeekdayWeekend:
-				values(quantity, "weekday cycle", s.m_weekdayCycle, min, max, unit);
-				values(quantity, "weekend cycle", s.m_weekendCycle, min, max, unit);
-				break;
-			case Schedule::ST_AnnualHourly:
-				values(quantity, "annual values", s.m_annualValues, min, max, unit);
-				break;
-			default:
-				refuse(ZUL::ArgString("%1: schedule type %2 is unknown.").arg(quantity).arg(s.m_type).str());
-		}
+		QString problem;
+		if (!s.isValid(problem))
+			refuse(ZUL::ArgString("%1 schedule %2.").arg(quantity).arg(problem.toStdString()).str());
+		for (const Schedule::UsedValues & part : s.usedValues())
+			for (std::size_t i = 0; i < part.m_values.size(); ++i) {
+				const double v = part.m_values[i];
+				if (v >= min && v <= max)
+					continue;
+				refuse(ZUL::ArgString("%1 schedule holds %2%3 (%4), outside %5 to %6%3.").arg(quantity).arg(v)
+					   .arg(unit).arg(part.position(i)).arg(min).arg(max).str());
+			}
 	}
 
 	void refuse(const std::string & message) const {
@@ -67,22 +62,6 @@ public:
 	}
 
 private:
-	void values(const char * quantity, const char * part, const std::vector<double> & v, double min, double max,
-				const char * unit) const
-	{
-		for (std::size_t i = 0; i < v.size(); ++i) {
-			if (std::isfinite(v[i]) && v[i] >= min && v[i] <= max)
-				continue;
-			const std::string where = v.size() == 1 ? std::string(part)
-												   : ZUL::ArgString("%1, hour %2").arg(part).arg(i + 1).str();
-			if (!std::isfinite(v[i]))
-				refuse(ZUL::ArgString("%1 schedule holds a value that is %2 (%3).").arg(quantity).arg(nonFinite(v[i]))
-					   .arg(where).str());
-			refuse(ZUL::ArgString("%1 schedule holds %2%3 (%4), outside %5 to %6%3.").arg(quantity).arg(v[i])
-				   .arg(unit).arg(where).arg(min).arg(max).str());
-		}
-	}
-
 	static const char * nonFinite(double v) {
 		return std::isnan(v) ? "not a number" : "infinite";
 	}
@@ -178,25 +157,55 @@ void checkComponent(const RoomConstruction & rc, unsigned int i, const Room & ro
 }
 
 
-void checkControlsAndLoads(const Room & room) {
-	const Element heating("Heating");
-	heating.range("maximum power", room.m_heatingModel.m_maxPower, 0, 1e7, " W");
-	heating.schedule("set point", room.m_heatingModel.m_setPointSchedule, -100, 100, " C");
-	const Element cooling("Cooling");
-	cooling.range("maximum power", room.m_coolingModel.m_maxPower, 0, 1e7, " W");
-	cooling.schedule("set point", room.m_coolingModel.m_setPointSchedule, -100, 100, " C");
-	cooling.schedule("relative humidity set point", room.m_coolingModel.m_rhSetPointSchedule, 0, 100, " %");
+/*! True when a window of an outside component carries a movable shading device. */
+bool hasShadedWindow(const Room & room, const Database & db) {
+	for (const RoomConstruction & rc : room.m_constructions)
+		if (rc.m_kind == RoomConstruction::RCT_Outside && rc.m_windowArea > 0 && rc.m_windowTypeId != 0
+			&& rc.m_shadingTypeId != 0 && db.shadingTypeById(rc.m_shadingTypeId) != nullptr)
+			return true;
+	return false;
+}
 
+
+/*! The controls, loads and ventilation; a schedule is checked only where the run reads it: the DIN 4108-2 modes
+	put their own loads, set points and air changes in place of the user's, and a switched-off device reads none.
+	A user may well keep an unfinished schedule on a page that the project does not use.
+*/
+void checkControlsAndLoads(const Room & room, const Database & db) {
+	const DIN4108_2Assessment & din = room.m_din4108_2Assessment;
+	const bool userMode = din.m_calculationMode == DIN4108_2Assessment::CM_UserDefined;
+	const bool moisture = room.m_enableMoistureBalance;
+
+	const HeatingModel & heat = room.m_heatingModel;
+	const Element heating("Heating");
+	heating.range("maximum power", heat.m_maxPower, 0, 1e7, " W");
+	if (userMode && heat.m_type == HeatingModel::HT_Thermostat && heat.m_maxPower > 0)
+		heating.schedule("set point", heat.m_setPointSchedule, -100, 100, " C");
+	const CoolingModel & cool = room.m_coolingModel;
+	const Element cooling("Cooling");
+	cooling.range("maximum power", cool.m_maxPower, 0, 1e7, " W");
+	if (userMode && cool.m_type == CoolingModel::CT_SimpleAC && cool.m_maxPower > 0) {
+		cooling.schedule("set point", cool.m_setPointSchedule, -100, 100, " C");
+		// the humidity set point rules the dehumidification of the moisture balance
+		if (moisture)
+			cooling.schedule("relative humidity set point", cool.m_rhSetPointSchedule, 0, 100, " %");
+	}
+
+	// the occupants mark the occupied hours and give off moisture in every mode
 	const InnerLoadsModel & loads = room.m_innerLoadsModel;
-	Element("Equipment loads").schedule("equipment load", loads.m_equipmentLoadSchedule, 0, 5000, " W/m2");
+	if (userMode)
+		Element("Equipment loads").schedule("equipment load", loads.m_equipmentLoadSchedule, 0, 5000, " W/m2");
 	const Element occupancy("Occupancy");
 	occupancy.schedule("occupancy", loads.m_occupancySchedule, 0, 1e4, " persons");
 	occupancy.range("heat per person", loads.m_heatPerPerson, 0, 1000, " W");
-	Element("Moisture loads").schedule("moisture load", room.m_moistureLoadModel.m_moistureLoadSchedule, -1e6, 1e6, " g/h");
+	if (moisture)
+		Element("Moisture loads").schedule("moisture load", room.m_moistureLoadModel.m_moistureLoadSchedule, -1e6, 1e6, " g/h");
 
 	const NaturalVentilationModel & nat = room.m_naturalVentilationModel;
 	const Element natural("Natural ventilation");
-	natural.schedule("air change", nat.m_airChangeSchedule, 0, 100, " 1/h");
+	if (userMode && (nat.m_type == NaturalVentilationModel::NVT_UserControlled
+					 || nat.m_type == NaturalVentilationModel::NVT_UsageTime))
+		natural.schedule("air change", nat.m_airChangeSchedule, 0, 100, " 1/h");
 	natural.range("base air change", nat.m_baseVentilationRate, 0, 100, " 1/h");
 	natural.range("night base air change", nat.m_baseVentilationRateNight, 0, 100, " 1/h");
 	natural.range("minimum room temperature of day ventilation", nat.m_dayMinRoomTemperature, -100, 100, " C");
@@ -210,17 +219,22 @@ void checkControlsAndLoads(const Room & room) {
 	mechanical.range("maximum supply air flow", mech.m_maxSupplyFlowRate, 0, 1e6, " m3/h");
 	mechanical.range("heat recovery efficiency", mech.m_heatRecoveryEfficiency, 0, 1);
 	mechanical.range("heat recovery set point", mech.m_heatRecoverySetPoint, -100, 100, " C");
-	mechanical.schedule("set point", mech.m_setPointSchedule, -100, 100, " C");
-	mechanical.schedule("air flow", mech.m_airFlowSchedule, 0, 1e6, " m3/h");
+	if (userMode && mech.m_type == MechanicalVentilationModel::MVT_FlowRateControlled)
+		mechanical.schedule("set point", mech.m_setPointSchedule, -100, 100, " C");
+	if (userMode && mech.m_type == MechanicalVentilationModel::MVT_HeatRecovery)
+		mechanical.schedule("air flow", mech.m_airFlowSchedule, 0, 1e6, " m3/h");
 
 	const ShadingControlModel & scm = room.m_shadingControlModel;
 	const Element shading("Shading control");
 	for (double limit : { scm.m_maxIntensityHorizontal, scm.m_maxIntensityNorth, scm.m_maxIntensityEast,
 						  scm.m_maxIntensitySouth, scm.m_maxIntensityWest })
 		shading.range("radiation limit", limit, 0, 1500, " W/m2");
-	shading.schedule("shading", scm.m_shadingSchedule, 0, 1);
+	// the DIN 4108-2 modes control the shading themselves unless told to follow the user's control
+	const bool userShading = userMode || din.m_dinShadingControlType == DIN4108_2Assessment::DSCT_UserDefined;
+	const bool scheduled = scm.m_type == ShadingControlModel::SCT_Constant || scm.m_type == ShadingControlModel::SCT_Scheduled;
+	if (userShading && scheduled && hasShadedWindow(room, db))
+		shading.schedule("shading", scm.m_shadingSchedule, 0, 1);
 
-	const DIN4108_2Assessment & din = room.m_din4108_2Assessment;
 	const Element assessment("DIN 4108-2 assessment");
 	assessment.range("maximum heating load", din.m_maxHeatingLoad, 0, 1e7, " W");
 	assessment.range("maximum passive cooling load", din.m_passiveCoolingMaxLoad, 0, 1e7, " W");
@@ -239,7 +253,7 @@ void checkProject(const Room & room, const Database & db) {
 	checkRoom(room);
 	for (unsigned int i = 0; i < room.m_constructions.size(); ++i)
 		checkComponent(room.m_constructions[i], i, room, db);
-	checkControlsAndLoads(room);
+	checkControlsAndLoads(room, db);
 }
 
 } // namespace RZ

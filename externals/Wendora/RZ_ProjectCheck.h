@@ -31,8 +31,12 @@ class Room;
 	                  [0, 100] m, widths and lengths [0, 1000] m, offsets and distances [-1000, 1000] m
 	  DIN 4108-2      maximum heating and passive cooling loads [0, 1e7] W, ventilation rates [0, 100] 1/h; the
 	                  summer climate region A, B or C in the DIN 4108-2 assessment (its reference temperature)
-	Schedules are checked in the values their type uses (constant value, the two daily cycles, or the annual
-	values). Set points keep their wide range: some users switch a control off by a set point far out.
+	A schedule the run reads must hold all values its type needs (Schedule::isValid: 24 in each daily cycle, 8760
+	annual values, finite, season start days within the year), each within the bounds above. Schedules the run
+	does not read are left alone: the user's loads, set points and air changes in the DIN 4108-2 modes, those of
+	a switched-off device or ventilation kind, the moisture load and humidity set point without the moisture
+	balance, the shading schedule where no control or no shaded window reads it.
+	Set points keep their wide range: some users switch a control off by a set point far out.
 	Database items are those of the components, looked up in db (missing ones are left to the model's checks).
 */
 void checkProject(const Room & room, const Database & db);

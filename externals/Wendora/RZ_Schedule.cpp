@@ -86,49 +86,62 @@ double Schedule::value(int hour, double t) const {
 }
 
 
-static bool hasNaN(const std::vector<double>& v) {
-	for (double x : v)
-		if (std::isnan(x))
-			return true;
-	return false;
+std::string Schedule::UsedValues::position(std::size_t i) const {
+	return m_values.size() == 1 ? std::string(m_name) : std::string(m_name) + ", hour " + std::to_string(i + 1);
+}
+
+
+std::vector<Schedule::UsedValues> Schedule::usedValues() const {
+	switch (m_type) {
+		case ST_Constant:
+			return { { "constant value", std::vector<double>(1, m_constantValue), 1 } };
+		case ST_DailyCycleWinterSummer:
+			return { { "summer cycle", m_summerCycle, 24 }, { "winter cycle", m_winterCycle, 24 } };
+		case ST_DailyCycleWeekdayWeekend:
+			return { { "weekday cycle", m_weekdayCycle, 24 }, { "weekend cycle", m_weekendCycle, 24 } };
+		case ST_AnnualHourly:
+			return { { "annual values", m_annualValues, HOURS_PER_YEAR } };
+		default:
+			return {};
+	}
 }
 
 
 bool Schedule::isValid(QString& message) const {
-	switch (m_type) {
-		case ST_Constant:
-			if (std::isnan(m_constantValue)) {
-				message = QStringLiteral("Constant value is not a number.");
-				return false;
-			}
-			return true;
-		case ST_DailyCycleWinterSummer:
-			if (m_summerCycle.size() != 24 || m_winterCycle.size() != 24 || hasNaN(m_summerCycle) || hasNaN(m_winterCycle)) {
-				message = QStringLiteral("Summer and winter daily cycles need 24 valid values each.");
-				return false;
-			}
-			if (m_summerStartDay < 0 || m_summerStartDay > 364 || m_winterStartDay < 0 || m_winterStartDay > 364) {
-				message = QStringLiteral("Season start days must lie between 0 and 364.");
-				return false;
-			}
-			return true;
-		case ST_DailyCycleWeekdayWeekend:
-			if (m_weekdayCycle.size() != 24 || m_weekendCycle.size() != 24 || hasNaN(m_weekdayCycle) || hasNaN(m_weekendCycle)) {
-				message = QStringLiteral("Weekday and weekend daily cycles need 24 valid values each.");
-				return false;
-			}
-			return true;
-		case ST_AnnualHourly:
-			if (m_annualValues.size() != HOURS_PER_YEAR || hasNaN(m_annualValues)) {
-				message = QStringLiteral("Annual hourly schedule needs %1 valid values (has %2).")
-						.arg(HOURS_PER_YEAR).arg(m_annualValues.size());
-				return false;
-			}
-			return true;
-		default:
-			message = QStringLiteral("Unknown schedule type %1.").arg(m_type);
-			return false;
+	if (m_type < ST_Constant || m_type > ST_AnnualHourly) {
+		message = QStringLiteral("is of the unknown type %1").arg(m_type);
+		return false;
 	}
+	for (const UsedValues& part : usedValues()) {
+		if (part.m_values.size() != part.m_neededCount) {
+			// value() would wrap a short annual schedule around and read missing hours of a cycle as 0
+			if (m_type == ST_AnnualHourly)
+				message = QStringLiteral("holds %1 annual values, %2 are needed (one for each hour of the year)")
+						.arg(part.m_values.size()).arg(part.m_neededCount);
+			else
+				message = QStringLiteral("holds %1 values in the %2, %3 are needed (one for each hour of the day)")
+						.arg(part.m_values.size()).arg(QLatin1String(part.m_name)).arg(part.m_neededCount);
+			return false;
+		}
+		for (size_t i = 0; i < part.m_values.size(); ++i) {
+			const double v = part.m_values[i];
+			if (std::isfinite(v))
+				continue;
+			message = QStringLiteral("holds a value that is %1 (%2)")
+					.arg(std::isnan(v) ? QStringLiteral("not a number") : QStringLiteral("infinite"),
+						 QString::fromStdString(part.position(i)));
+			return false;
+		}
+	}
+	if (m_type == ST_DailyCycleWinterSummer) {
+		const struct { const char* m_season; int m_day; } starts[] = { { "summer", m_summerStartDay }, { "winter", m_winterStartDay } };
+		for (const auto& s : starts)
+			if (s.m_day < 0 || s.m_day > 364) {
+				message = QStringLiteral("starts the %1 on day %2, outside 0 to 364").arg(QLatin1String(s.m_season)).arg(s.m_day);
+				return false;
+			}
+	}
+	return true;
 }
 
 

@@ -3,6 +3,7 @@
 #define RZ_ScheduleH
 
 #include <array>
+#include <string>
 #include <vector>
 
 class QXmlStreamReader;
@@ -37,14 +38,32 @@ public:
 		- weekday/weekend: weekend cycle on days whose weekday (day % 7, 0 = Monday) is flagged
 		- annual: m_annualValues[hour % size]; 0 when empty
 		A cycle with fewer than 24 values gives 0 for the missing hours; an unknown type gives 0.
+		Such schedules are refused by isValid() before a model is built from them.
 	*/
 	double value(int hour, double t) const;
 
 	/*! Sets the four daily cycles to the same 24 values. */
 	void setAllCycles(const std::vector<double>& cycle);
 
-	/*! True when the schedule can be evaluated: known type, cycles of 24 values, annual values
-		with 8760 entries for type 3, start days within 0..364, no NaN. Fills message otherwise.
+	/*! The values a schedule of one type reads: its constant value, its two daily cycles or its annual values. */
+	struct UsedValues {
+		/*! "constant value", "summer cycle", "winter cycle", "weekday cycle", "weekend cycle" or "annual values". */
+		const char*			m_name;
+		std::vector<double>	m_values;
+		/*! How many values the type needs: 1, 24 or 8760. */
+		unsigned int		m_neededCount;
+
+		/*! Where value i stands, for messages: "constant value" or "weekday cycle, hour 6" (hours count from 1). */
+		std::string position(std::size_t i) const;
+	};
+	/*! The values the schedule's type reads; empty for an unknown type. */
+	std::vector<UsedValues> usedValues() const;
+
+	/*! True when the schedule holds what its type needs: a known type, the needed number of values
+		(24 in each daily cycle, 8760 annual values), only finite values, season start days within 0..364.
+		Otherwise message says what is wrong, worded to follow "<quantity> schedule ", for example
+		"holds 0 annual values, 8760 are needed (one for each hour of the year)".
+		The values of the other types are not looked at (a schedule keeps them for a change of type).
 	*/
 	bool isValid(QString& message) const;
 

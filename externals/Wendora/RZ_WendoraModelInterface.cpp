@@ -15,7 +15,7 @@
 #include <cvode/cvode.h>
 
 #include "MERIDO_IntegratorSundialsCVODE.h"
-#include "MERIDO_LESBand.h"
+#include "MERIDO_LESSparse.h"
 #include "MERIDO_LESDense.h"
 
 #include "RZ_Constants.h"
@@ -130,6 +130,7 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	m_outputStart = m_room.m_twoYearRun ? SECONDS_PER_YEAR : 0;
 	m_runningMean = runningMeanOutdoorTemperature();
 	m_rhsCount = 0;
+	m_stepsSinceClockReading = CLOCK_READING_STEPS - 1;
 
 	m_flowCount = RoomBalanceModel::NUM_F + FLUX_KINDS*m_modelConstructionCount;
 	m_integrationStarted = false;
@@ -154,11 +155,11 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 	QString les = m_lesSolver.trimmed();
 	if (les.isEmpty() || les == "Band" || les == "BTridiag") {
 		// the state order makes the Jacobian a band: air and vapour, then cells interleaved from the room side;
-		// eliminated from the outermost cells inwards the chains of cells cause no fill-in, so the factors
-		// keep the three non-zeros per row of the Jacobian instead of filling the band
-		MERIDO::LESBand * band = new MERIDO::LESBand((int)m_jacobian.upperBandwidth(), (int)m_jacobian.lowerBandwidth(), true);
-		band->setLeadingIntegrals(m_airFlowStateCount, (int)m_balance.upperBandwidth(), (int)m_balance.lowerBandwidth());
-		m_les.reset(band);
+		// eliminated on its pattern from the outermost cells inwards the chains of cells cause no fill-in, so the
+		// factors keep the three non-zeros per row of the Jacobian instead of filling the band (a band
+		// elimination with pivoting where a pivot is small); the integrated air flows in front follow by
+		// substitution
+		m_les.reset(new MERIDO::LESSparse(m_airFlowStateCount));
 	}
 	else if (les == "Dense")
 		m_les.reset(new MERIDO::LESDense);
@@ -386,8 +387,10 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 		const double next = m_balance.nextInputJump(t);
 		m_cvode->stopTime = next < m_tEnd ? next : m_tEnd;
 	}
-	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end
-	if (m_notificationHandler != nullptr) {
+	// progress at most every 50 ms of wall-clock time (the GUI processes its events there), and at the end; the
+	// clock is read every few steps only (a step takes microseconds, a reading of the clock a good part of that)
+	if (m_notificationHandler != nullptr && (++m_stepsSinceClockReading >= CLOCK_READING_STEPS || t >= m_tEnd)) {
+		m_stepsSinceClockReading = 0;
 		auto now = std::chrono::steady_clock::now();
 		if (now - m_lastNotification >= std::chrono::milliseconds(50) || t >= m_tEnd) {
 			m_lastNotification = now;
@@ -583,9 +586,10 @@ void WendoraModelInterface::writeMetrics(double wallClockSeconds, std::ostream *
 	(void)wallClockSeconds;
 	if (summary != nullptr) {
 		*summary << "Room model: " << m_balance.n() << " states and " << m_airFlowStateCount << " integrated air flows, ";
-		if (const MERIDO::LESBand * band = dynamic_cast<const MERIDO::LESBand *>(m_les.get()))
+		if (const MERIDO::LESSparse * band = dynamic_cast<const MERIDO::LESSparse *>(m_les.get()))
 			*summary << "band linear solver (" << n() << " unknowns, half-widths " << band->upperBandwidth() << "/"
-					 << band->lowerBandwidth() << ")";
+					 << band->lowerBandwidth() << ") eliminated on the Jacobian's pattern (" << band->elements()
+					 << " elements, fill-in " << band->fillIn() << ")";
 		else
 			*summary << "dense linear solver (" << n() << " unknowns)";
 		*summary << " with the model's Jacobian, " << m_rhsCount << " right-hand-side evaluations, "

@@ -185,6 +185,9 @@ private:
 	std::vector<double>						m_stepConvection;
 
 	std::chrono::steady_clock::time_point	m_lastNotification;
+	/*! Steps between readings of the clock for the progress notification; the first step reads it. */
+	static constexpr unsigned int			CLOCK_READING_STEPS = 16;
+	unsigned int							m_stepsSinceClockReading = CLOCK_READING_STEPS - 1;
 
 	std::unique_ptr<MERIDO::LESInterface>				m_les;
 	std::unique_ptr<MERIDO::IntegratorSundialsCVODE>	m_cvode;

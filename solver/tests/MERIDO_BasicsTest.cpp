@@ -42,6 +42,19 @@ TEST(SolverTimers, SecondStopChangesNothing) {
 }
 
 
+// The timers count processor ticks: what they report are seconds of the steady clock.
+TEST(SolverTimers, MeasureSecondsOfTheSteadyClock) {
+	for (int i = 0; i < 3; ++i) {
+		solverTimerStart(7);
+		const auto start = std::chrono::steady_clock::now();
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		const double expected = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+		const double d = solverTimerStop(7);
+		EXPECT_NEAR(d, expected, 0.1*expected + 1e-3) << "measurement " << i;
+	}
+}
+
+
 TEST(DenseMatrix, LUSolvesWithPivoting) {
 	// a zero first pivot forces a row swap
 	const double A[3][3] = { { 0, 2, 1 }, { 1, 1, 1 }, { 4, -1, 3 } };

@@ -16,22 +16,6 @@
 using namespace MERIDO;
 using namespace MERIDOTest;
 
-namespace {
-
-/*! Steps until the model's end time; returns the number of steps or -1 on a failed step. */
-int integrate(IntegratorSundialsCVODE & integrator, TestModel & model) {
-	int steps = 0;
-	while (integrator.t() < model.tEnd()) {
-		if (integrator.step() != 1)
-			return -1;
-		++steps;
-	}
-	return steps;
-}
-
-} // namespace
-
-
 TEST(IntegratorSundialsCVODE, MatchesExactSolutionsWithDenseAndBand) {
 	struct Case {
 		const char *								name;

@@ -110,3 +110,18 @@ TEST(SparseLU, RefusesAVanishingPivot) {
 	EXPECT_NEAR(x[0], 7.0/8, 1e-15);
 	EXPECT_NEAR(x[1], 11.0/8, 1e-15);
 }
+
+
+TEST(SparseLU, FactorisesFromInputValuesAndSumsDuplicatePositions) {
+	// [[3 1] [1 3]] given as input elements, the diagonal of row 0 and the element (1, 0) each in two parts
+	SparseLU lu;
+	lu.analyse(2, {0, 0, 1, 0, 1, 1}, {0, 0, 0, 1, 1, 0});
+	EXPECT_EQ(lu.elements(), 4u);
+	EXPECT_EQ(lu.fillIn(), 0u);
+	const double values[] = { 1.0, 2.0, 0.25, 1.0, 3.0, 0.75 };
+	ASSERT_TRUE(lu.factorizeValues(values));
+	std::vector<double> x = {4.0, 5.0};
+	lu.solve(x.data());
+	EXPECT_NEAR(x[0], 7.0/8, 1e-15);
+	EXPECT_NEAR(x[1], 11.0/8, 1e-15);
+}

@@ -191,6 +191,18 @@ public:
 };
 
 
+/*! Steps until the model's end time; returns the number of steps or -1 on a failed step. */
+inline int integrate(MERIDO::IntegratorInterface & integrator, MERIDO::ModelInterface & model) {
+	int steps = 0;
+	while (integrator.t() < model.tEnd()) {
+		if (integrator.step() != 1)
+			return -1;
+		++steps;
+	}
+	return steps;
+}
+
+
 /*! Records every message sent while it is the current handler. */
 class MessageRecorder : public ZUL::MessageHandler {
 public:

@@ -155,10 +155,10 @@ void DailyCycleInputWidget::layoutDiagram() {
 	const int H = m_view->height();
 	m_diagramHeight = H - m_bottomMargin - FRAME_TOP;
 	m_bottom = m_diagramHeight + FRAME_TOP;
-	// long axis labels ("1e+07") move the frame to the right rather than being cut off
+	// long axis labels ("1e+07") move the frame to the right rather than being cut off; the unit
+	// stands left of them
 	const QFontMetricsF metrics(m_scene->font());
-	m_frameLeft = std::max({ FRAME_LEFT, metrics.horizontalAdvance(numberText(m_axisMaximum)) + 4,
-		metrics.horizontalAdvance(numberText(m_axisMinimum)) + 4 });
+	m_frameLeft = std::max(FRAME_LEFT, axisLabelWidth(metrics) + 4 + metrics.height() + 2);
 	const double w = W - m_rightMargin - m_frameLeft;
 	m_columnWidth = w / HOURS;
 	m_frame = QRectF(m_frameLeft, FRAME_TOP, w, m_diagramHeight);
@@ -248,6 +248,12 @@ void DailyCycleInputWidget::createItems() {
 }
 
 
+double DailyCycleInputWidget::axisLabelWidth(const QFontMetricsF& metrics) const {
+	return std::max(metrics.horizontalAdvance(numberText(m_axisMaximum)),
+					metrics.horizontalAdvance(numberText(m_axisMinimum)));
+}
+
+
 void DailyCycleInputWidget::placeAxisLabels() {
 	if (m_axisLabels.isEmpty())
 		return;
@@ -256,14 +262,28 @@ void DailyCycleInputWidget::placeAxisLabels() {
 	const QRectF minRect = m_axisLabels[1]->boundingRect();
 	m_axisLabels[1]->setPos(m_frameLeft - minRect.width() - 2, m_diagramHeight + FRAME_TOP - minRect.height() / 2);
 
-	// the unit stands between the two axis labels; a long one is shortened to fit there
-	const QFontMetricsF metrics(m_unitLabel->font());
-	const double room = m_diagramHeight - maxRect.height() - minRect.height();
-	m_unitLabel->setText(metrics.elidedText(QString("%1").arg(m_unit), Qt::ElideRight, std::max(room, 0.0)));
+	// the unit stands left of the axis labels, centred on the frame, whose whole height (and the
+	// margin above) it may take: a word like "Number of occupants" does not fit between the two
+	// labels of a low diagram. A unit too long for that is set smaller, then shortened.
+	const QString unit = QString("%1").arg(m_unit);
+	const double room = std::max(m_diagramHeight + FRAME_TOP, 0.0);
+	QFont font = m_scene->font();
+	if (QFontMetricsF(font).horizontalAdvance(unit) > room) {
+		if (font.pointSizeF() > 0)
+			font.setPointSizeF(font.pointSizeF() * 0.8);
+		else
+			font.setPixelSize(std::max(1, int(font.pixelSize() * 0.8)));
+	}
+	m_unitLabel->setFont(font);
+	m_unitLabel->setText(QFontMetricsF(font).elidedText(unit, Qt::ElideRight, room));
 	const QRectF unitRect = m_unitLabel->boundingRect();
 	m_unitLabel->setTransformOriginPoint(unitRect.width(), unitRect.height() / 2);
-	m_unitLabel->setPos(m_frameLeft - unitRect.width() - unitRect.height() / 2 - 2,
-		(m_diagramHeight - 10 - unitRect.width()) / 2);
+	// turned about (its width w, half its height h): it spans x from pos + w - h/2 to pos + w + h/2
+	// and y from pos + h/2 to pos + h/2 + w
+	const double right = m_frameLeft - axisLabelWidth(QFontMetricsF(m_scene->font())) - 4;
+	const double top = unitRect.width() <= m_diagramHeight ? FRAME_TOP + (m_diagramHeight - unitRect.width()) / 2
+														   : FRAME_TOP + m_diagramHeight - unitRect.width();
+	m_unitLabel->setPos(right - unitRect.width() - unitRect.height() / 2, top - unitRect.height() / 2);
 }
 
 

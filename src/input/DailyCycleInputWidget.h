@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QFontMetricsF;
 class QGraphicsRectItem;
 class QGraphicsLineItem;
 class QGraphicsScene;
@@ -84,6 +85,8 @@ private:
 	void updateAxis();
 	void writeAxisLabels();
 	void placeAxisLabels();
+	/*! Width of the wider of the two axis labels. */
+	double axisLabelWidth(const QFontMetricsF& metrics) const;
 
 	/*! Stores an entered value for an hour; returns true when it changed. */
 	bool storeEnteredValue(int hour, double value);

@@ -53,9 +53,10 @@ ResultsWidget::ResultsWidget(QWidget* parent) :
 	QWidget* annualResults = new QWidget(this);
 	QHBoxLayout* annualLayout = new QHBoxLayout(annualResults);
 	// the balance has two columns and long legend texts, the requirement one column of three short ones: the
-	// balance takes what the requirement leaves
-	annualLayout->addWidget(m_thermalLoadsAnnualPlot, 3);
-	annualLayout->addWidget(m_energyRequirementAnnualPlot, 2);
+	// requirement keeps the width it needs, the balance takes the rest, so that its legend (at most half of
+	// its plot) keeps the longest German text whole
+	annualLayout->addWidget(m_thermalLoadsAnnualPlot, 1);
+	annualLayout->addWidget(m_energyRequirementAnnualPlot, 0);
 	m_energyRequirementAnnualPlot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 	annualLayout->setContentsMargins(0, 0, 0, 0);
 	m_tabWidget->addTab(annualResults, tr("Annual Results"));

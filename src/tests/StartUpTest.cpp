@@ -4,6 +4,7 @@
 
 #include "GuiTest_Main.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -53,6 +54,7 @@ private slots:
 	void languageAtStart_data();
 	void languageAtStart();
 	void germanMainWindow();
+	void languageGivenForThisStartRulesItsNames();
 	void helpEndsBeforeAnythingIsWritten();
 	void startWritesTheGlobalLogAndNamesTheLanguage();
 	// last: it ends the application's event loop
@@ -115,6 +117,33 @@ void StartUpTest::germanMainWindow() {
 	}
 	Ornex::LanguageHandler::instance().installTranslator("en");
 	Ornex::LanguageHandler::setLangId("en");
+}
+
+
+void StartUpTest::languageGivenForThisStartRulesItsNames() {
+	// "--lang de" with English stored: the database items and the climate names speak German as
+	// well, not only the translated texts
+	Ornex::LanguageHandler::setLangId("en");
+	Ornex::LanguageHandler::setLangIdOfThisRun("de");
+	Ornex::LanguageHandler::instance().installTranslator("de");
+	{
+		GuiTest::MessageBoxRecorder boxes;
+		RoomModelDialog window;
+		window.m_commandLineProjectFile = ShellTest::exampleProject();
+		QVERIFY(ShellTest::waitForWindow(window));
+		QVERIFY(ShellTest::waitFor([&window]() { return !window.currentProjectFile().isEmpty(); }));
+		QCOMPARE(window.tabWidget()->tabText(0), QString("Geometrie und Klima"));
+		const RZ::ConstructionType* wall = window.database()->constructionById(window.room()->m_constructions[0].m_constructionTypeId);
+		QVERIFY(wall != nullptr);
+		QVERIFY2(wall->name().startsWith(QString::fromUtf8("Außenwand")), qPrintable(wall->name()));
+		const QComboBox* climates = window.findChild<QComboBox*>("comboBoxLocation");
+		QVERIFY(climates != nullptr);
+		QVERIFY2(climates->currentText().contains("Deutschland"), qPrintable(climates->currentText()));
+		QCOMPARE(boxes.count(), 0);
+	}
+	Ornex::LanguageHandler::setLangIdOfThisRun(QString());
+	Ornex::LanguageHandler::instance().installTranslator("en");
+	QCOMPARE(Ornex::LanguageHandler::langId(), QString("en"));
 }
 
 

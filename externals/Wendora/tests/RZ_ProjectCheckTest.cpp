@@ -187,9 +187,13 @@ TEST_F(ProjectCheck, SchedulesPowersAndVentilation) {
 		{ "air change NaN", [](Room & r, Database &) {
 			r.m_naturalVentilationModel.m_airChangeSchedule.m_weekendCycle[0] = NaN; },
 		  "Natural ventilation: air change schedule holds a value that is not a number (weekend cycle, hour 1)." },
-		{ "unknown schedule type", [](Room & r, Database &) { r.m_moistureLoadModel.m_moistureLoadSchedule.m_type = 9; },
-		  "Moisture loads: moisture load: schedule type 9 is unknown." },
-		{ "shading schedule 2", [](Room & r, Database &) { r.m_shadingControlModel.m_shadingSchedule = Schedule(2); },
+		{ "unknown schedule type", [](Room & r, Database &) {
+			r.m_enableMoistureBalance = true;
+			r.m_moistureLoadModel.m_moistureLoadSchedule.m_type = 9; },
+		  "Moisture loads: moisture load schedule is of the unknown type 9." },
+		{ "shading schedule 2", [](Room & r, Database &) {
+			r.m_shadingControlModel.m_type = ShadingControlModel::SCT_Scheduled;
+			r.m_shadingControlModel.m_shadingSchedule = Schedule(2); },
 		  "Shading control: shading schedule holds 2 (constant value), outside 0 to 1." },
 		{ "heating power NaN", [](Room & r, Database &) { r.m_heatingModel.m_maxPower = NaN; },
 		  "Heating: maximum power is not a number." },
@@ -203,11 +207,150 @@ TEST_F(ProjectCheck, SchedulesPowersAndVentilation) {
 			r.m_mechanicalVentilationModel.m_heatRecoveryEfficiency = 2; },
 		  "Mechanical ventilation: heat recovery efficiency 2 lies outside 0 to 1." },
 		{ "negative air flow", [](Room & r, Database &) {
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_HeatRecovery;
 			r.m_mechanicalVentilationModel.m_airFlowSchedule = Schedule(-5); }, "Mechanical ventilation: air flow schedule holds -5 m3/h" },
 		{ "radiation limit NaN", [](Room & r, Database &) { r.m_shadingControlModel.m_maxIntensitySouth = NaN; },
 		  "Shading control: radiation limit is not a number." },
 		{ "set points far out still run", [](Room & r, Database &) { r.m_coolingModel.m_setPointSchedule = Schedule(99); },
 		  nullptr },
+	});
+}
+
+
+namespace {
+
+/*! Turns a schedule into an annual one with the given number of hourly values (8760 is complete). */
+void annual(Schedule & s, unsigned int count, double value = 1) {
+	s.m_type = Schedule::ST_AnnualHourly;
+	s.m_annualValues.assign(count, value);
+}
+
+/*! The example with a cooling device that also dehumidifies. */
+void coolAndDehumidify(Room & r) {
+	r.m_enableMoistureBalance = true;
+	r.m_coolingModel.m_type = CoolingModel::CT_SimpleAC;
+	r.m_coolingModel.m_maxPower = 2000;
+}
+
+void dinAssessment(Room & r) {
+	r.m_din4108_2Assessment.m_calculationMode = DIN4108_2Assessment::CM_DIN4108_2Assessment;
+}
+
+} // namespace
+
+
+// an empty annual schedule would read as 0 all year, a short one wrap around, a short cycle read 0 in its missing hours
+TEST_F(ProjectCheck, ScheduleValueCounts) {
+	check({
+		{ "empty annual heating set point", [](Room & r, Database &) { annual(r.m_heatingModel.m_setPointSchedule, 0); },
+		  "Heating: set point schedule holds 0 annual values, 8760 are needed (one for each hour of the year)." },
+		{ "annual heating set point an hour short", [](Room & r, Database &) {
+			annual(r.m_heatingModel.m_setPointSchedule, 8759, 20); }, "Heating: set point schedule holds 8759 annual values" },
+		{ "annual heating set point of a leap year", [](Room & r, Database &) {
+			annual(r.m_heatingModel.m_setPointSchedule, 8784, 20); }, "Heating: set point schedule holds 8784 annual values" },
+		{ "complete annual heating set point", [](Room & r, Database &) {
+			annual(r.m_heatingModel.m_setPointSchedule, 8760, 20); }, nullptr },
+		{ "occupancy weekday cycle of 23 hours", [](Room & r, Database &) {
+			r.m_innerLoadsModel.m_occupancySchedule.m_weekdayCycle.pop_back(); },
+		  "Occupancy: occupancy schedule holds 23 values in the weekday cycle, 24 are needed (one for each hour of the day)." },
+		{ "empty equipment weekend cycle", [](Room & r, Database &) {
+			r.m_innerLoadsModel.m_equipmentLoadSchedule.m_weekendCycle.clear(); },
+		  "Equipment loads: equipment load schedule holds 0 values in the weekend cycle, 24 are needed" },
+		{ "air change summer from day 400", [](Room & r, Database &) {
+			Schedule & s = r.m_naturalVentilationModel.m_airChangeSchedule;
+			s.m_type = Schedule::ST_DailyCycleWinterSummer;
+			s.m_summerStartDay = 400; },
+		  "Natural ventilation: air change schedule starts the summer on day 400, outside 0 to 364." },
+		{ "winter cycle of 25 hours", [](Room & r, Database &) {
+			Schedule & s = r.m_naturalVentilationModel.m_airChangeSchedule;
+			s.m_type = Schedule::ST_DailyCycleWinterSummer;
+			s.m_winterCycle.push_back(1); },
+		  "Natural ventilation: air change schedule holds 25 values in the winter cycle, 24 are needed" },
+		{ "cooling set point of 9000 hours", [](Room & r, Database &) {
+			coolAndDehumidify(r);
+			annual(r.m_coolingModel.m_setPointSchedule, 9000, 26); }, "Cooling: set point schedule holds 9000 annual values" },
+		{ "humidity set point without summer cycle", [](Room & r, Database &) {
+			coolAndDehumidify(r);
+			r.m_coolingModel.m_rhSetPointSchedule.m_type = Schedule::ST_DailyCycleWinterSummer;
+			r.m_coolingModel.m_rhSetPointSchedule.m_summerCycle.clear(); },
+		  "Cooling: relative humidity set point schedule holds 0 values in the summer cycle, 24 are needed" },
+		{ "empty annual moisture load", [](Room & r, Database &) {
+			r.m_enableMoistureBalance = true;
+			annual(r.m_moistureLoadModel.m_moistureLoadSchedule, 0); }, "Moisture loads: moisture load schedule holds 0 annual values" },
+		{ "empty annual mechanical set point", [](Room & r, Database &) {
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_FlowRateControlled;
+			annual(r.m_mechanicalVentilationModel.m_setPointSchedule, 0); },
+		  "Mechanical ventilation: set point schedule holds 0 annual values" },
+		{ "empty annual air flow", [](Room & r, Database &) {
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_HeatRecovery;
+			annual(r.m_mechanicalVentilationModel.m_airFlowSchedule, 0); },
+		  "Mechanical ventilation: air flow schedule holds 0 annual values" },
+		{ "empty annual shading schedule", [](Room & r, Database &) {
+			r.m_shadingControlModel.m_type = ShadingControlModel::SCT_Scheduled;
+			annual(r.m_shadingControlModel.m_shadingSchedule, 0); }, "Shading control: shading schedule holds 0 annual values" },
+		{ "infinite annual value after a complete count", [](Room & r, Database &) {
+			annual(r.m_heatingModel.m_setPointSchedule, 8760, 20);
+			r.m_heatingModel.m_setPointSchedule.m_annualValues[8759] = -Inf; },
+		  "Heating: set point schedule holds a value that is infinite (annual values, hour 8760)." },
+		// the DIN 4108-2 modes still read the occupants and, when told so, the user's shading control
+		{ "DIN 4108-2: empty annual occupancy", [](Room & r, Database &) {
+			dinAssessment(r);
+			annual(r.m_innerLoadsModel.m_occupancySchedule, 0); }, "Occupancy: occupancy schedule holds 0 annual values" },
+		{ "DIN 4108-2 with the user's shading: empty shading schedule", [](Room & r, Database &) {
+			dinAssessment(r);
+			r.m_din4108_2Assessment.m_dinShadingControlType = DIN4108_2Assessment::DSCT_UserDefined;
+			r.m_shadingControlModel.m_type = ShadingControlModel::SCT_Constant;
+			annual(r.m_shadingControlModel.m_shadingSchedule, 0); }, "Shading control: shading schedule holds 0 annual values" },
+	});
+}
+
+
+// schedules the run does not read may be unfinished: they must not stop it
+TEST_F(ProjectCheck, UnusedSchedulesDoNotStopTheRun) {
+	auto unfinishedUserSchedules = [](Room & r) {
+		annual(r.m_heatingModel.m_setPointSchedule, 0);
+		annual(r.m_coolingModel.m_setPointSchedule, 0);
+		annual(r.m_coolingModel.m_rhSetPointSchedule, 3, NaN);
+		annual(r.m_innerLoadsModel.m_equipmentLoadSchedule, 0);
+		annual(r.m_moistureLoadModel.m_moistureLoadSchedule, 0);
+		annual(r.m_naturalVentilationModel.m_airChangeSchedule, 0);
+		annual(r.m_mechanicalVentilationModel.m_setPointSchedule, 0);
+		annual(r.m_mechanicalVentilationModel.m_airFlowSchedule, 0, -5);
+		annual(r.m_shadingControlModel.m_shadingSchedule, 0);
+	};
+	check({
+		{ "DIN 4108-2 assessment", [unfinishedUserSchedules](Room & r, Database &) {
+			dinAssessment(r);
+			unfinishedUserSchedules(r); }, nullptr },
+		{ "DIN 4108-2 with a custom climate", [unfinishedUserSchedules](Room & r, Database &) {
+			r.m_din4108_2Assessment.m_calculationMode = DIN4108_2Assessment::CM_DIN4108_2CustomClimate;
+			unfinishedUserSchedules(r); }, nullptr },
+		{ "heating switched off", [](Room & r, Database &) {
+			r.m_heatingModel.m_type = HeatingModel::HT_None;
+			annual(r.m_heatingModel.m_setPointSchedule, 0); }, nullptr },
+		{ "heating without power", [](Room & r, Database &) {
+			r.m_heatingModel.m_maxPower = 0;
+			annual(r.m_heatingModel.m_setPointSchedule, 0); }, nullptr },
+		{ "cooling without the moisture balance", [](Room & r, Database &) {
+			coolAndDehumidify(r);
+			r.m_enableMoistureBalance = false;
+			annual(r.m_coolingModel.m_rhSetPointSchedule, 0); }, nullptr },
+		{ "predefined natural ventilation", [](Room & r, Database &) {
+			r.m_naturalVentilationModel.m_type = NaturalVentilationModel::NVT_Predefined;
+			annual(r.m_naturalVentilationModel.m_airChangeSchedule, 0); }, nullptr },
+		{ "air flow of a flow controlled ventilation", [](Room & r, Database &) {
+			r.m_mechanicalVentilationModel.m_type = MechanicalVentilationModel::MVT_FlowRateControlled;
+			annual(r.m_mechanicalVentilationModel.m_airFlowSchedule, 0); }, nullptr },
+		{ "scheduled shading without a shading device", [](Room & r, Database &) {
+			for (RoomConstruction & rc : r.m_constructions)
+				rc.m_shadingTypeId = 0;
+			r.m_shadingControlModel.m_type = ShadingControlModel::SCT_Scheduled;
+			annual(r.m_shadingControlModel.m_shadingSchedule, 0); }, nullptr },
+		{ "user mode, all devices off", [unfinishedUserSchedules](Room & r, Database &) {
+			unfinishedUserSchedules(r);
+			r.m_heatingModel.m_type = HeatingModel::HT_None;
+			r.m_naturalVentilationModel.m_type = NaturalVentilationModel::NVT_None;
+			r.m_innerLoadsModel.m_equipmentLoadSchedule = Schedule(5); }, nullptr },
 	});
 }
 

@@ -30,6 +30,7 @@ private slots:
 	void nightVentilationLimits();
 	void shadingControlType();
 	void explanationsAndLoads();
+	void switchedOffOptionStaysAtTheTop();
 	void screenshots();
 
 private:
@@ -250,6 +251,27 @@ void DIN4108_2InputWidget2Test::explanationsAndLoads() {
 	m_din.m_maxHeatingLoad = std::numeric_limits<double>::quiet_NaN();
 	type(lineEdit("lineEditMaximumHeatingLoad"), QStringLiteral("1200"));
 	QCOMPARE(m_din.m_maxHeatingLoad, 1200.0);
+}
+
+
+void DIN4108_2InputWidget2Test::switchedOffOptionStaysAtTheTop() {
+	// with an option off its fields are hidden: its check box stays at the top of the tab instead of
+	// floating in the middle of an empty page
+	m_din.m_enhancedDayVentilation = false;
+	m_din.m_enhancedNightVentilation = false;
+	m_din.m_passiveCooling = false;
+	m_page->updateUI();
+	m_page->resize(1150, 552);
+	m_page->show();
+	QVERIFY(QTest::qWaitForWindowExposed(m_page));
+	QTabWidget* tabs = child<QTabWidget>("tabWidgetDIN4108_2");
+	for (const char* name : {"checkBoxEnhancedDayVentilation", "checkBoxEnhancedNightventilation", "checkBoxPassiveCooling"}) {
+		QCheckBox* box = child<QCheckBox>(name);
+		QVERIFY(box != nullptr);
+		tabs->setCurrentWidget(box->parentWidget());
+		QApplication::processEvents();
+		QVERIFY2(box->y() < 2 * box->height(), name);
+	}
 }
 
 

@@ -79,6 +79,7 @@ private slots:
 	void setValuesEmitsNothing();
 	void axisStepRule();
 	void narrowColumnsLabelEveryFourthHour();
+	void unitBesideTheAxisLabels();
 	void maximumLimitGuards();
 	void degenerateRangesAndNaN();
 	void germanLocale();
@@ -239,6 +240,50 @@ void DailyCycleInputWidgetTest::narrowColumnsLabelEveryFourthHour() {
 	Editor narrow(600, 260);
 	QCOMPARE(visibleHourLabels(narrow.view()),
 		QStringList() << "0:00" << "4:00" << "8:00" << "12:00" << "16:00" << "20:00" << "24:00");
+}
+
+
+void DailyCycleInputWidgetTest::unitBesideTheAxisLabels() {
+	// a low diagram, as on the occupancy page, in the desktop's 9 point font, with units of words:
+	// the unit stands left of the axis labels, centred on the frame when it fits there, whole where
+	// it fits beside the frame and its top margin, set smaller or shortened where it does not
+	const QFont applicationFont = QApplication::font();
+	QApplication::setFont(QFont("DejaVu Sans", 9));
+	const QString longUnit = "Number of occupants in the room at that hour of the day";
+	for (const QString& unit : {QString("Personen"), QString("Anzahl Personen"), longUnit}) {
+		DailyCycleInputWidget widget;
+		widget.resize(900, 150);
+		widget.setup(unit, 0, 10);
+		widget.show();
+		QVERIFY(QTest::qWaitForWindowExposed(&widget));
+		QGraphicsView* view = widget.findChild<QGraphicsView*>();
+		QGraphicsSimpleTextItem* unitLabel = nullptr;
+		QRectF axisLabels;
+		for (QGraphicsItem* item : view->scene()->items()) {
+			QGraphicsSimpleTextItem* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+			if (text == nullptr || text->text().endsWith(":00"))
+				continue;
+			if (text->rotation() != 0)
+				unitLabel = text;
+			else
+				axisLabels |= text->sceneBoundingRect();
+		}
+		QVERIFY(unitLabel != nullptr);
+		const QRectF frame = widget.diagramFrame();
+		QVERIFY(frame.height() < 110);
+		if (unit == longUnit)
+			QVERIFY(unitLabel->text().endsWith(QChar(0x2026)));
+		else
+			QCOMPARE(unitLabel->text(), unit);
+		const QRectF unitRect = unitLabel->sceneBoundingRect();
+		QVERIFY(unitRect.right() <= axisLabels.left());
+		QVERIFY(unitRect.left() >= 0);
+		QVERIFY(unitRect.top() >= -0.5);
+		QVERIFY(unitRect.bottom() <= frame.bottom() + 0.5);
+		if (unit == "Personen")
+			QVERIFY(std::abs(unitRect.center().y() - frame.center().y()) < 1);
+	}
+	QApplication::setFont(applicationFont);
 }
 
 

@@ -15,6 +15,7 @@
 #include "RZ_Constants.h"
 #include "RZ_Room.h"
 
+#include "Ornex_LanguageHandler.h"
 #include "Ornex_Locale.h"
 #include "Ornex_ValidatingLineEdit.h"
 
@@ -125,6 +126,8 @@ private slots:
 	void occupancyTimeWindow();
 	void ventilationDefaults();
 	void mechanicalVentilationTypes();
+	void germanPagesFitTheInputArea_data();
+	void germanPagesFitTheInputArea();
 	void screenshots();
 };
 
@@ -558,6 +561,33 @@ void ScheduleInputPagesTest::mechanicalVentilationTypes() {
 	p.updateUI();
 	QVERIFY(!scheduleTypeCombo(setPoints)->isEnabled());
 	QCOMPARE(group->title(), QString("Schedule for set points"));
+}
+
+
+void ScheduleInputPagesTest::germanPagesFitTheInputArea_data() {
+	QTest::addColumn<QString>("page");
+	for (const char* name : {"heating", "cooling", "equipment", "occupancy", "moisture", "natural", "mechanical"})
+		QTest::newRow(name) << name;
+}
+
+
+void ScheduleInputPagesTest::germanPagesFitTheInputArea() {
+	// the input area of a main window of two thirds of a full HD screen, in the desktop's 9 point font
+	// (the test platform's own font is larger): no page asks for sideways scrolling there, whatever
+	// its type and schedule kind (a stacked page is as wide as its widest page)
+	QFETCH(QString, page);
+	const int INPUT_AREA_WIDTH = 1204;
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "ScheduleInputPagesTest", "Wendora");
+	Ornex::LanguageHandler::instance().installTranslator("de");
+	const QFont font = QApplication::font();
+	QApplication::setFont(QFont("DejaVu Sans", 9));
+	{
+		Page p(page);
+		const int width = p.widget->minimumSizeHint().width();
+		QApplication::setFont(font);
+		Ornex::LanguageHandler::instance().installTranslator("en");
+		QVERIFY2(width <= INPUT_AREA_WIDTH, qPrintable(QString::number(width)));
+	}
 }
 
 

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
@@ -77,6 +78,16 @@ void TranslationsTest::languageIdIsStoredForTheNextStart() {
 	Ornex::LanguageHandler::setLangId("DE");
 	QCOMPARE(Ornex::LanguageHandler::langId(), QString("DE"));
 	Ornex::LanguageHandler::setLangId("en");
+	QCOMPARE(Ornex::LanguageHandler::langId(), QString("en"));
+
+	// a language chosen for this run only: it is the language id until the end of the run, a
+	// choice stored meanwhile waits for the next start
+	Ornex::LanguageHandler::setLangIdOfThisRun("de");
+	QCOMPARE(Ornex::LanguageHandler::langId(), QString("de"));
+	Ornex::LanguageHandler::setLangId("en");
+	QCOMPARE(Ornex::LanguageHandler::langId(), QString("de"));
+	QCOMPARE(QSettings("WendoraTest", "TranslationsTest").value("LanguageID").toString(), QString("en"));
+	Ornex::LanguageHandler::setLangIdOfThisRun(QString());
 	QCOMPARE(Ornex::LanguageHandler::langId(), QString("en"));
 }
 

@@ -7,9 +7,12 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
 
@@ -68,6 +71,7 @@ private slots:
 	void moistureTabComesAndGoes();
 	void invalidRecordKeepsTheClimate();
 	void displaySettingsDefaultToOff();
+	void annualLegendsShowTheirTextsWhole();
 	void exampleRunScreenshots();
 };
 
@@ -179,6 +183,29 @@ void ResultsWidgetTest::displaySettingsDefaultToOff() {
 
 // The example project over its reference year, moisture balance off and on, in both languages: every tab at the
 // size of a large results area, and the annual and monthly plots in a narrow one.
+void ResultsWidgetTest::annualLegendsShowTheirTextsWhole() {
+	// the results area of a main window of two thirds of a 1600 pixel wide screen, in the longer German texts
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "ResultsWidgetTest", "Wendora");
+	Ornex::LanguageHandler::instance().installTranslator("de");
+	ResultsWidget w(nullptr);
+	w.resize(1000, 340);
+	RZ::WendoraModel model;
+	addConstruction(model, 0, 10);
+	w.updateResults(model, syntheticRecord(8761, 1));
+	w.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&w));
+	saveTab(w, w.tabWidget()->count() - 1, "results_de_annual_1000");
+	for (QwtPlot * plot : std::initializer_list<QwtPlot *>{w.thermalLoadsAnnualPlot(), w.energyRequirementAnnualPlot()}) {
+		// a legend too narrow for its longest text scrolls sideways and cuts that text
+		QVERIFY(!plot->legend()->findChildren<QwtLegendLabel *>().isEmpty());
+		const QScrollArea * view = plot->legend()->findChild<QScrollArea *>();
+		QVERIFY(view != nullptr);
+		QVERIFY2(!view->horizontalScrollBar()->isVisible(), plot->metaObject()->className());
+	}
+	Ornex::LanguageHandler::instance().installTranslator("en");
+}
+
+
 void ResultsWidgetTest::exampleRunScreenshots() {
 	Ornex::LanguageHandler::instance().setup("WendoraTest", "ResultsWidgetTest", "Wendora");
 	for (bool moisture : {false, true}) {

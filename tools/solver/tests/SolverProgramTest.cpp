@@ -404,6 +404,9 @@ TEST_F(SolverProgram, ImpossibleInputsEndTheRunWithoutResults) {
 		  "Component #1: absorption coefficient 2 lies outside 0 to 1." },
 		{ "nan", "<InitialTemperature>20</InitialTemperature>", "<InitialTemperature>nan</InitialTemperature>",
 		  "Room: initial temperature is not a number." },
+		// the heating set point as an annual schedule without its hourly values
+		{ "annual", "<SetPointSchedule>\n\t\t\t\t<Type>2</Type>", "<SetPointSchedule>\n\t\t\t\t<Type>3</Type>",
+		  "Heating: set point schedule holds 0 annual values, 8760 are needed (one for each hour of the year)." },
 		// a device never ends: refused as a file that cannot be read
 		{ "device", "<ShadingFile></ShadingFile>", "<ShadingFile>/dev/zero</ShadingFile>",
 		  "Cannot open shading file '/dev/zero'." },
