@@ -9,17 +9,13 @@
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
 
+#include "LMC_LineSeriesContentModel.h"
+
 class QwtPlotCurve;
 class QwtPlotGrid;
 class QwtPlotLegendItem;
 
-namespace ZUL {
-class UnitVector;
-}
-
 namespace LMC {
-
-class LineSeriesContentModel;
 
 /*! A chart of the series of a model (borrowed), with the model's settings: title, legend (a plot item on the
 	canvas, so that it renders with the chart), the three axes (title, fonts, range, date-time labels, grid pens)

@@ -173,7 +173,7 @@ bool Report::print(QPrinter* printer) {
 	layoutFrames(printer, width);
 	ReportPagination pagination(contentHeight);
 	for (ReportFrameBase* frame : m_shownFrames)
-		pagination.addFrame(frame->m_wholeFrameRect.height(), frame->subFrames());
+		pagination.addFrame(frame->m_wholeFrameRect.height(), frame->subFrames(), frame->repeatedHeaders());
 	const int pages = pagination.pageCount();
 
 	bool ok = true;

@@ -85,4 +85,19 @@ QVector<QRectF> ReportFrameBase::subFrames() const {
 	return bands;
 }
 
+
+QVector<ReportRepeatedHeader> ReportFrameBase::repeatedHeaders() const {
+	QVector<ReportRepeatedHeader> headers;
+	for (const ReportFrameItemBase* item : m_items) {
+		if (item->keepTogether() || item->headerHeight() <= 0)
+			continue;
+		ReportRepeatedHeader header;
+		header.m_top = item->rect().top();
+		header.m_bottom = item->rect().top() + item->headerHeight();
+		header.m_rowsBottom = item->rect().bottom();
+		headers.append(header);
+	}
+	return headers;
+}
+
 } // namespace Ornex

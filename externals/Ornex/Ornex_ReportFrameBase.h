@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QVector>
 
+#include "Ornex_ReportPagination.h"
+
 class QPainter;
 class QPaintDevice;
 class QTextDocument;
@@ -46,6 +48,9 @@ public:
 		between two of them. The base: the bands of the items (a heading joined with what follows it), or the
 		whole frame when it has no items. */
 	virtual QVector<QRectF> subFrames() const;
+	/*! The headers of the frame's tables, repeated at the top of a page that continues their rows. The base:
+		those of the items (the header rows of the tables that may be split). */
+	virtual QVector<ReportRepeatedHeader> repeatedHeaders() const;
 
 	/*! Appends an item; the frame owns it. */
 	void addItem(ReportFrameItemBase* item);

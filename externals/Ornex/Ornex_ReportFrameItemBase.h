@@ -33,6 +33,9 @@ public:
 	/*! Bands across the item, top to bottom, relative to its top left, between which it may be split across
 		pages. The default: the whole item. */
 	virtual QVector<QRectF> subFrames() const;
+	/*! Height of the item's header (the header rows of a table), from its top: a page that continues the item
+		repeats it. The default: 0, no header. */
+	virtual double headerHeight() const { return 0; }
 	/*! True for items that stay on the page of the item after them when a page ends below them
 		(headings). The default: false. */
 	virtual bool keepWithNext() const { return false; }

@@ -29,4 +29,9 @@ QVector<QRectF> ReportFrameItemTable::subFrames() const {
 	return bands;
 }
 
+
+double ReportFrameItemTable::headerHeight() const {
+	return m_table->headerHeight();
+}
+
 } // namespace Ornex

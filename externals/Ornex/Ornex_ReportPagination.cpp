@@ -39,6 +39,18 @@ void ReportPagination::place(double top, double bottom, double scale) {
 }
 
 
+void ReportPagination::repeatHeader(double start, double bandBottom, const QVector<ReportRepeatedHeader>& headers) {
+	for (const ReportRepeatedHeader& header : headers) {
+		const double height = header.m_bottom - header.m_top;
+		if (height > 0 && start >= header.m_bottom - FIT_TOLERANCE && start < header.m_rowsBottom - FIT_TOLERANCE
+			&& height + bandBottom - start <= m_pageHeight + FIT_TOLERANCE) {
+			place(header.m_top, header.m_bottom, 1);
+			return;
+		}
+	}
+}
+
+
 QVector<QPair<double, double> > ReportPagination::normalized(double height, const QVector<QRectF>& bands) {
 	QVector<QPair<double, double> > sorted;
 	for (const QRectF& band : bands) {
@@ -61,7 +73,9 @@ QVector<QPair<double, double> > ReportPagination::normalized(double height, cons
 }
 
 
-void ReportPagination::addFrame(double height, const QVector<QRectF>& bands) {
+void ReportPagination::addFrame(double height, const QVector<QRectF>& bands,
+								const QVector<ReportRepeatedHeader>& headers)
+{
 	++m_frame;
 	if (!(height > 0))
 		return;
@@ -79,6 +93,11 @@ void ReportPagination::addFrame(double height, const QVector<QRectF>& bands) {
 	const QVector<QPair<double, double> > parts = normalized(height, bands);
 	double start = 0;	// top of the next slice, frame coordinates
 	int next = 0;		// first band not yet placed
+	const auto continueOnNewPage = [&]() {
+		newPage();
+		start = parts[next].first;
+		repeatHeader(start, parts[next].second, headers);
+	};
 	while (next < parts.size()) {
 		const double room = m_pageHeight - m_y;
 		int end = next;
@@ -87,15 +106,12 @@ void ReportPagination::addFrame(double height, const QVector<QRectF>& bands) {
 		if (end > next) {
 			place(start, parts[end - 1].second, 1);
 			next = end;
-			if (next < parts.size()) {
-				newPage();
-				start = parts[next].first;
-			}
+			if (next < parts.size())
+				continueOnNewPage();
 			continue;
 		}
 		if (m_y > 0) {
-			newPage();
-			start = parts[next].first;
+			continueOnNewPage();
 			continue;
 		}
 		if (start < parts[next].first) {
@@ -106,10 +122,8 @@ void ReportPagination::addFrame(double height, const QVector<QRectF>& bands) {
 		place(start, parts[next].second, m_pageHeight/(parts[next].second - start));
 		m_y = m_pageHeight;
 		++next;
-		if (next < parts.size()) {
-			newPage();
-			start = parts[next].first;
-		}
+		if (next < parts.size())
+			continueOnNewPage();
 	}
 	// the space below the last band, as far as the page reaches
 	m_y = std::min(m_pageHeight, m_y + height - parts.last().second);

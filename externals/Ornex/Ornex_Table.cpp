@@ -29,8 +29,9 @@ public:
 		m_option(document->defaultTextOption()),
 		m_device(document->documentLayout()->paintDevice())
 	{
-		m_document->setDocumentMargin(0);
+		// the device first: the margin lays the document out again
 		m_document->documentLayout()->setPaintDevice(device);
+		m_document->setDocumentMargin(0);
 	}
 	~DocumentGuard() {
 		m_document->setDocumentMargin(m_margin);
@@ -163,6 +164,12 @@ void Table::setColumnsRows(int columns, int rows, int headerRows) {
 	m_columnWidth.clear();
 	m_rowY.clear();
 	m_rowHeight.clear();
+	invalidate();
+}
+
+
+void Table::setHeaderRowCount(int headerRows) {
+	m_headerRows = std::min(std::max(headerRows, 0), m_rows);
 	invalidate();
 }
 
@@ -584,6 +591,14 @@ QVector<QPair<double, double> > Table::rowEdges() const {
 		first = last + 1;
 	}
 	return bands;
+}
+
+
+double Table::headerHeight() const {
+	if (m_headerRows == 0 || m_rowY.size() != m_rows || m_rect.isNull())
+		return 0;
+	const double chrome = 2*(m_innerFrameWidth + m_margin)*m_scale;
+	return m_rowY[m_headerRows - 1] + m_rowHeight[m_headerRows - 1] + chrome;
 }
 
 

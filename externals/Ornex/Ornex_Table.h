@@ -51,6 +51,8 @@ public:
 	int columnCount() const { return m_columns; }
 	int rowCount() const { return m_rows; }
 	int headerRowCount() const { return m_headerRows; }
+	/*! The first rows become header rows (at most all rows); cells and settings stay. */
+	void setHeaderRowCount(int headerRows);
 
 	/*! Applies a preset: shape, width, frames, cell margin and background; no spacing. */
 	void set(const TablePrepare& preset);
@@ -100,6 +102,9 @@ public:
 		rows that merged cells hold together (the header rows with the first row below them), relative to the
 		table's top; together they span the table. */
 	QVector<QPair<double, double> > rowEdges() const;
+	/*! Height of the header rows in the last layout, from the table's top (its outer frame included): what a
+		page repeats above the rows of a table split across pages. 0 without header rows or layout. */
+	double headerHeight() const;
 	/*! Paints the last layout with its top left at the point. With a clip on the painter, only the rows inside
 		it are painted, and the outer frame closes around them. */
 	void drawTable(QPainter* painter, const QPointF& topLeft);

@@ -38,11 +38,13 @@ void TextFrame::setText(const QString& html) {
 
 
 void TextFrame::layout(QPaintDevice* device, double width) {
+	// the device first: every change below lays the document out again, on the device of the last layout
+	// otherwise, which may be gone (the printer of a saved PDF)
+	m_document->documentLayout()->setPaintDevice(device);
 	m_document->setDefaultFont(m_reportDocument->defaultFont());
 	m_document->setDefaultTextOption(m_reportDocument->defaultTextOption());
 	m_document->setDefaultStyleSheet(m_reportDocument->defaultStyleSheet());
 	m_document->setDocumentMargin(0);
-	m_document->documentLayout()->setPaintDevice(device);
 	m_document->setHtml(m_text);
 	m_document->setTextWidth(std::max(0.0, width));
 	m_layoutDevice = device;

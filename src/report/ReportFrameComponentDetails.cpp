@@ -37,7 +37,7 @@ ReportFrameComponentDetails::ReportFrameComponentDetails(Report* report, QTextDo
 void ReportFrameComponentDetails::setupTable(Ornex::Table& table, const ReportSettings& settings, int entries,
 	double width, const QStringList& captions, const QString& emptyMessage)
 {
-	setupPresetTable(&table, settings, 6, std::max(1, entries) + 1, width);
+	setupPresetTable(&table, settings, 6, std::max(1, entries) + 1, width, 1);
 	table.setFixedColumnSizes(QVector<double>{5, 25, 15, 15, 15, 25});
 	for (int c = 0; c < 6; ++c) {
 		table.setCellText(c, 0, captions[c]);

@@ -74,7 +74,7 @@ void ReportFrameComponentTable::update(QPaintDevice* device, double width) {
 	const int columnCount = int(tableColumns.size());
 
 	setupPresetTable(&m_table, *settings, columnCount, HEADER_ROWS + std::max(1, int(entries.size())),
-		width);
+		width, HEADER_ROWS);
 	for (int c = 0; c < columnCount; ++c)
 		m_table.setColumnSizeFormat(c, Ornex::CellSizeFormater::Fixed, tableColumns[size_t(c)].m_share*width);
 
@@ -143,15 +143,21 @@ void ReportFrameComponentTable::print(QPainter* painter, const QRectF& rect) {
 }
 
 
-QVector<QRectF> ReportFrameComponentTable::subFrames() const {
-	double tableTop = m_topSpacing;
+double ReportFrameComponentTable::tableTop() const {
+	double top = m_topSpacing;
 	for (const QRectF& headingRect : m_headingRects)
-		tableTop += headingRect.height() + m_headingSpacing;
+		top += headingRect.height() + m_headingSpacing;
+	return top;
+}
+
+
+QVector<QRectF> ReportFrameComponentTable::subFrames() const {
+	const double tableTop = this->tableTop();
 	const QVector<QPair<double, double> > edges = m_table.rowEdges();
 	const double width = m_wholeFrameRect.width();
 	QVector<QRectF> bands;
-	// the header rows (one group of merged cells) stay with the first entry
-	for (int i = std::min(1, int(edges.size()) - 1); i < edges.size(); ++i) {
+	// the headings stay with the header rows, which the table keeps with the first entry
+	for (int i = 0; i < edges.size(); ++i) {
 		const double top = bands.isEmpty() ? 0 : tableTop + edges[i].first;
 		const double bottom = i + 1 == edges.size() ? m_wholeFrameRect.height() : tableTop + edges[i].second;
 		bands.append(QRectF(0, top, width, bottom - top));
@@ -159,6 +165,15 @@ QVector<QRectF> ReportFrameComponentTable::subFrames() const {
 	if (bands.isEmpty() && m_wholeFrameRect.height() > 0)
 		bands.append(m_wholeFrameRect);
 	return bands;
+}
+
+
+QVector<Ornex::ReportRepeatedHeader> ReportFrameComponentTable::repeatedHeaders() const {
+	Ornex::ReportRepeatedHeader header;
+	header.m_top = tableTop();
+	header.m_bottom = header.m_top + m_table.headerHeight();
+	header.m_rowsBottom = header.m_top + m_tableRect.height();
+	return QVector<Ornex::ReportRepeatedHeader>{header};
 }
 
 

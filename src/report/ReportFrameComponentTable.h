@@ -27,7 +27,7 @@ class Report;
 	The frames of the component kinds, the windows and the shading systems differ only in what the virtual
 	functions give: headings, columns, rows, empty message and legend. Their texts are translated in the
 	context of the frame's own class. A room with many components makes the frame taller than a page; it then
-	breaks between the table's rows.
+	breaks between the table's rows, and the next page repeats the header rows.
 */
 class ReportFrameComponentTable : public Ornex::ReportFrameBase {
 public:
@@ -56,6 +56,8 @@ public:
 	/*! The headings with the header rows and the first entry, every further group of rows that merged cells
 		hold together, the last one with the legend. */
 	QVector<QRectF> subFrames() const override;
+	/*! The two header rows, repeated above the entries on a page that continues the table. */
+	QVector<Ornex::ReportRepeatedHeader> repeatedHeaders() const override;
 
 	/*! The headings, top to bottom, and their rectangles. */
 	std::vector<std::unique_ptr<Ornex::TextFrame> >	m_headings;
@@ -83,6 +85,9 @@ protected:
 	virtual QStringList legendEntries() const = 0;
 	/*! Last changes to the header cells once the rows are in (nothing by default). */
 	virtual void finishHeader(bool hasRows);
+
+	/*! Top of the table in the frame, below the headings. */
+	double tableTop() const;
 
 	/*! Positions in the room's component list (the IDs shown) of the components of a kind, in list order. */
 	std::vector<unsigned int> componentsOfKind(int kind) const;

@@ -65,7 +65,7 @@ void ReportFrameConstruction::update(QPaintDevice* device, double width) {
 	addItem(new Ornex::ReportFrameItemTextFrame(&m_constructionHeading, device, width, m_headingSpacing, 0, false));
 
 	const int layers = construction != nullptr ? int(construction->m_materialIds.size()) : 0;
-	setupPresetTable(&m_table, *settings, 6, layers > 0 ? layers + 2 : 3, width);
+	setupPresetTable(&m_table, *settings, 6, layers > 0 ? layers + 2 : 3, width, 2);
 	m_table.setFixedColumnSizes(QVector<double>{5, 55, 10, 10, 10, 10});
 	m_table.mergeCells(0, 0, 1, 2);
 	m_table.mergeCells(1, 0, 1, 2);

@@ -67,6 +67,7 @@ void ReportFrameHeatFlowsBase::prepareTable(QPaintDevice* device, double width, 
 	shape.m_width = width;
 	shape.m_adjustToWidth = true;
 	table->set(shape);
+	table->setHeaderRowCount(1);
 	for (int column = 0; column < shape.m_columns; ++column) {
 		table->setColumnSizeFormat(column, Ornex::CellSizeFormater::Fixed, columnShares[std::size_t(column)]*width);
 		// a line below the captions

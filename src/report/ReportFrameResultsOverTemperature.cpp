@@ -148,7 +148,9 @@ void ReportFrameResultsOverTemperature::fillResultTable(const RZ::WendoraModelIn
 		set(1, 0, resultNumber(din.totalUsingHours(), "h"));
 		set(0, 1, tr("Related to operative room temperature"));
 		set(1, 1, resultNumber(din.referenceRoomTemperature(), "&deg;C"));
-		set(2, 1, tr("(Region %1)").arg(region >= 0 && region < regions.size() ? regions[region] : QString()));
+		// a custom climate has no region to name
+		if (region >= 0 && region < regions.size())
+			set(2, 1, tr("(Region %1)").arg(regions[region]));
 		set(0, 2, " ");
 		const bool fulfilled = outputs.m_verificationFulfilled;
 		set(0, 3, fulfilled ? tr("<b>Verification fullfilled.</b>")

@@ -8,6 +8,12 @@
 #include "Report.h"
 #include "ReportTableStyle.h"
 
+namespace {
+
+const QChar NON_BREAKING_HYPHEN(0x2011);
+
+} // namespace
+
 ReportFrameRoomData::ReportFrameRoomData(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
 	m_heading(document),
@@ -65,10 +71,11 @@ void ReportFrameRoomData::update(QPaintDevice* device, double width) {
 	}
 	m_table.setCellText(0, row, tr("<b>Kind of building:</b>"), Qt::AlignLeft);
 	m_table.cell(1, row).setAlignment(Qt::AlignRight);
-	// on one line, its end below the numbers
+	// on one line, its end below the numbers: no break at its blanks nor at a hyphen
 	const QString building = room.m_din4108_2Assessment.m_residential ? tr("<b>Residential building</b>")
 																	  : tr("<b>Non-residential building</b>");
-	m_table.setCellText(1, row, QString(building).replace(QLatin1Char(' '), QLatin1String("&nbsp;")));
+	m_table.setCellText(1, row, QString(building).replace(QLatin1Char(' '), QLatin1String("&nbsp;"))
+						.replace(QLatin1Char('-'), NON_BREAKING_HYPHEN));
 
 	m_tableRect = m_table.tableRect(device, width);
 	m_wholeFrameRect = QRectF(0, 0, width, m_headingRect.height() + m_headingSpacing + m_tableRect.height()

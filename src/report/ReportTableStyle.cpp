@@ -38,7 +38,9 @@ void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows, 
 }
 
 
-void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int columns, int rows, double width) {
+void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int columns, int rows, double width,
+					  int headerRows)
+{
 	Ornex::TablePrepare preset = settings.m_tablePrepare;
 	preset.m_columns = columns;
 	preset.m_rows = rows;
@@ -46,6 +48,7 @@ void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int c
 	preset.m_width = width;
 	table->clear();
 	table->set(preset);
+	table->setHeaderRowCount(headerRows);
 }
 
 

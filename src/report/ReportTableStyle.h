@@ -18,8 +18,10 @@ void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows 
 	(a table length, Ornex::Report::m_cellIndent). */
 void setupGridTable(Ornex::Table* table, int columns, int rows, int headerRows, double cellIndent);
 
-/*! A cleared table of the settings' preset with lines around every cell, as wide as width. */
-void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int columns, int rows, double width);
+/*! A cleared table of the settings' preset with lines around every cell, as wide as width; its first headerRows
+	rows are repeated on a page that continues the table. */
+void setupPresetTable(Ornex::Table* table, const ReportSettings& settings, int columns, int rows, double width,
+					  int headerRows = 0);
 
 /*! The energy of a year as a table cell: "800.3 kWh/a". */
 QString annualEnergyText(double kWh);

@@ -124,7 +124,7 @@ void MainWindowTest::pagesShowTheExampleProject() {
 	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
 	m_window->resize(1280, 800);
 	QTabWidget* tabs = m_window->tabWidget();
-	for (const QString& title : {"Project Information", "Shading Control", "Structural Shading"}) {
+	for (const char* title : {"Project Information", "Shading Control", "Structural Shading"}) {
 		tabs->setCurrentIndex(tabTitles(tabs).indexOf(title));
 		QApplication::processEvents();
 		GuiTest::saveScreenshot(m_window, "main_window_" + QString(title).replace(' ', '_').toLower());

@@ -29,11 +29,35 @@ QImage screenImage() {
 	return image;
 }
 
+/*! A 96 dpi image that counts the questions about its metrics (resolution, size). */
+class CountingImage : public QImage {
+public:
+	CountingImage() : QImage(screenImage()) {}
+	mutable int m_metricCalls = 0;
+protected:
+	int metric(PaintDeviceMetric metric) const override {
+		++m_metricCalls;
+		return QImage::metric(metric);
+	}
+};
+
 /*! Height of a text frame's text on the report's document. */
 double textHeight(Ornex::Report& report, const QString& html, QPaintDevice* device) {
 	Ornex::TextFrame frame(report.m_textDocument);
 	frame.setText(html);
 	return frame.frameRect(device, 600).height();
+}
+
+/*! The slices of a pagination as "frame:top-bottom@page/y", with "*scale" when scaled. */
+QString sliceTexts(const Ornex::ReportPagination& pagination) {
+	QStringList found;
+	for (const Ornex::ReportPageSlice& s : pagination.slices()) {
+		QString text = QString("%1:%2-%3@%4/%5").arg(s.m_frame).arg(s.m_top).arg(s.m_bottom).arg(s.m_page).arg(s.m_y);
+		if (s.m_scale != 1)
+			text += QString("*%1").arg(s.m_scale);
+		found << text;
+	}
+	return found.join(' ');
 }
 
 /*! Page of each number captured by the pattern, in the order found. */
@@ -57,12 +81,14 @@ private slots:
 	void textFrameTagsAndLooks();
 	void textFrameLinesAndClip();
 	void textFrameSplitInsideParagraph();
+	void textFrameLeavesTheDeviceOfItsLastLayout();
 	void captionFormats();
 	void visibility_data();
 	void visibility();
 	void layoutPassesStartAfresh();
 	void pagination_data();
 	void pagination();
+	void paginationRepeatsHeaders();
 	void printedPdf();
 };
 
@@ -137,6 +163,24 @@ void ReportTest::textFrameLinesAndClip() {
 			continue;	// the clip's edge
 		QCOMPARE(ink, inside);
 	}
+}
+
+
+// A new layout asks only its own device: the device of the last layout may be gone (the printer of a saved
+// PDF), and a preview refreshed after saving the PDF laid its frames out on that printer.
+void ReportTest::textFrameLeavesTheDeviceOfItsLastLayout() {
+	TestReport::Settings settings;
+	TestReport::Report report(&settings);
+	Ornex::TextFrame frame(report.m_textDocument);
+	CountingImage printed;
+	CountingImage preview;
+	frame.setText("Results");
+	QVERIFY(frame.frameRect(&printed, 600).height() > 0);
+	printed.m_metricCalls = 0;
+	frame.setText("Results of the run");
+	QVERIFY(frame.frameRect(&preview, 600).height() > 0);
+	QVERIFY(preview.m_metricCalls > 0);
+	QCOMPARE(printed.m_metricCalls, 0);
 }
 
 
@@ -326,15 +370,34 @@ void ReportTest::pagination() {
 	Ornex::ReportPagination pagination(100);
 	for (int i = 0; i < heights.size(); ++i)
 		pagination.addFrame(heights[i], bands[i]);
-	QStringList found;
-	for (const Ornex::ReportPageSlice& s : pagination.slices()) {
-		QString text = QString("%1:%2-%3@%4/%5").arg(s.m_frame).arg(s.m_top).arg(s.m_bottom).arg(s.m_page).arg(s.m_y);
-		if (s.m_scale != 1)
-			text += QString("*%1").arg(s.m_scale);
-		found << text;
-	}
-	QCOMPARE(found.join(' '), slices);
+	QCOMPARE(sliceTexts(pagination), slices);
 	QCOMPARE(pagination.pageCount(), pages);
+}
+
+
+// A page that continues the rows of a table starts with the table's header again; not below the rows, and not
+// when the header and the next band do not fit a page together.
+void ReportTest::paginationRepeatsHeaders() {
+	auto band = [](double top, double bottom) { return QRectF(0, top, 10, bottom - top); };
+	const QVector<QRectF> bands{band(0, 40), band(40, 80), band(80, 120), band(120, 150)};
+	Ornex::ReportRepeatedHeader header;
+	header.m_top = 10;
+	header.m_bottom = 30;
+	header.m_rowsBottom = 150;
+	Ornex::ReportPagination continued(100);
+	continued.addFrame(150, bands, {header});
+	QCOMPARE(sliceTexts(continued), QString("0:0-80@0/0 0:10-30@1/0 0:80-150@1/20"));
+	QCOMPARE(continued.pageCount(), 2);
+
+	header.m_rowsBottom = 80;	// a legend below the rows
+	Ornex::ReportPagination belowRows(100);
+	belowRows.addFrame(150, bands, {header});
+	QCOMPARE(sliceTexts(belowRows), QString("0:0-80@0/0 0:80-150@1/0"));
+
+	header.m_rowsBottom = 130;
+	Ornex::ReportPagination tallBand(100);
+	tallBand.addFrame(130, {band(0, 40), band(40, 130)}, {header});
+	QCOMPARE(sliceTexts(tallBand), QString("0:0-40@0/0 0:40-130@1/0"));
 }
 
 
@@ -387,6 +450,13 @@ void ReportTest::printedPdf() {
 			for (int i = 0; i < lines.size(); ++i)
 				QVERIFY2(lines[i] == first[i], qPrintable(QString("%1 %2 split across pages").arg(piece.m_name).arg(i + 1)));
 		}
+	}
+	// every page with rows of the table shows its header above them
+	const QRegularExpression tableRow("\\bR\\d{3}\\b"), header("\\bRow\\s+Value\\s+Note\\b");
+	for (int p = 0; p < texts.size(); ++p) {
+		const int firstRow = texts[p].indexOf(tableRow);
+		if (firstRow >= 0)
+			QVERIFY2(texts[p].lastIndexOf(header, firstRow) >= 0, qPrintable(QString("header on page %1").arg(p + 1)));
 	}
 	const QString all = texts.join('\n');
 	QCOMPARE(all.count("end of tall drawing"), 1);

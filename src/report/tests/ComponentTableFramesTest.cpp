@@ -323,6 +323,12 @@ void ComponentTableFramesTest::longTableBreaksBetweenRows() {
 	// the last band ends with the legend
 	QVERIFY(bands.last().height() > frame.m_legendRect.height());
 	QVERIFY(frame.m_wholeFrameRect.height() > 1123);
+	// a page that continues the table repeats both header rows above its entries
+	const QVector<Ornex::ReportRepeatedHeader> headers = frame.repeatedHeaders();
+	QCOMPARE(headers.size(), 1);
+	QCOMPARE(headers[0].m_top, headings);
+	QCOMPARE(headers[0].m_bottom, headings + frame.m_table.cellRect(2, 1).bottom());
+	QCOMPARE(headers[0].m_rowsBottom, headings + frame.m_tableRect.height());
 }
 
 GUITEST_MAIN(ComponentTableFramesTest)

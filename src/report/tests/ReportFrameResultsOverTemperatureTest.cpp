@@ -72,9 +72,10 @@ void ReportFrameResultsOverTemperatureTest::dinVerification_data() {
 	QTest::newRow("region C, +4 K only") << true << 2 << false << true << 0.0 << true
 		<< QStringList({"Related to using hours", "Related to operative room temperature", " ", fulfilledText, p4})
 		<< "(Region C)" << "8,760 h" << "  27 &deg;C" << "<b>   0 &le; 1,200 Kh/a</b>";
+	// a custom climate has no region to name
 	QTest::newRow("custom climate region 3") << true << 3 << true << false << 10.0 << true
 		<< QStringList({"Related to using hours", "Related to operative room temperature", " ", fulfilledText, p2})
-		<< "(Region )" << "8,760 h" << "  26 &deg;C" << "<b>  10 &le; 1,200 Kh/a</b>";
+		<< "" << "8,760 h" << "  26 &deg;C" << "<b>  10 &le; 1,200 Kh/a</b>";
 }
 
 

@@ -37,7 +37,7 @@ void RoomDataClimateFramesTest::roomData_data() {
 	// the mass of 12,000 kg widens every field to 7
 	QTest::newRow("mass") << 25.0 << 2.5 << 12000.0 << 1000.0 << false << "en_US"
 						  << QStringList{"   25.0 ", "    2.5 ", "   62.5 ", "12,000.0", "1,000.0"}
-						  << "<b>Non-residential&nbsp;building</b>";
+						  << QString("<b>Non%1residential&nbsp;building</b>").arg(QChar(0x2011));
 	QTest::newRow("German") << 120.5 << 3.0 << 500.0 << 0.0 << true << "de_DE"
 							<< QStringList{"120,5 ", "  3,0 ", "361,5 ", "500,0", "  0,0"}
 							<< "<b>Residential&nbsp;building</b>";
@@ -81,6 +81,8 @@ void RoomDataClimateFramesTest::roomData() {
 	QCOMPARE(frame.m_table.cellText(0, rows - 1), QString("<b>Kind of building:</b>"));
 	QCOMPARE(frame.m_table.cellText(1, rows - 1), building);
 	QCOMPARE(frame.m_table.cell(1, rows - 1).alignment(), Qt::AlignRight);
+	// the kind of building on one line, also at its hyphen
+	QVERIFY(frame.m_table.cellRect(1, rows - 1).height() < 1.5*frame.m_table.cellRect(1, 0).height());
 	QCOMPARE(frame.m_headingRect.height() > 0, true);
 	QCOMPARE(frame.m_wholeFrameRect.height(), frame.m_headingRect.height() + frame.m_headingSpacing
 			 + frame.m_tableRect.height() + frame.m_topSpacing);
