@@ -73,6 +73,7 @@ void LESSparse::init(ModelInterface * model, IntegratorInterface * integrator, P
 		}
 	}
 	m_blockValues.assign(m_blockElements.size(), 0.0);
+	m_integralInverseDiagonal.assign(K, 1.0);
 	m_sparse.analyse(n - K, rows, columns);
 	m_sparseFactors = false;
 	if (m_band != nullptr)
@@ -126,11 +127,14 @@ void LESSparse::fillBand(const double * values) {
 
 int LESSparse::factorize(SUNMatrix A) {
 	const double * values = PatternMatrix::values(A);
-	for (unsigned int k = 0; k < m_leadingIntegrals; ++k)
-		if (values[m_pattern->m_diagonal[k]] == 0.0) {
+	for (unsigned int k = 0; k < m_leadingIntegrals; ++k) {
+		const double d = values[m_pattern->m_diagonal[k]];
+		if (d == 0.0) {
 			m_lastFlag = (sunindextype)k + 1;
 			return SUNLS_LUFACT_FAIL;
 		}
+		m_integralInverseDiagonal[k] = 1/d;
+	}
 	for (std::size_t b = 0; b < m_blockElements.size(); ++b)
 		m_blockValues[b] = values[m_blockElements[b]];
 	// on the pattern without row exchanges; a small pivot: band elimination with pivoting
@@ -165,7 +169,7 @@ int LESSparse::solveFactorized(SUNMatrix A, N_Vector x, N_Vector b, double /*tol
 	for (std::size_t e = 0; e < m_integralElements.size(); ++e)
 		xd[m_integralRows[e]] -= values[m_integralElements[e]]*xd[m_integralColumns[e]];
 	for (unsigned int k = 0; k < K; ++k)
-		xd[k] /= values[m_pattern->m_diagonal[k]];
+		xd[k] *= m_integralInverseDiagonal[k];
 	return SUNLS_SUCCESS;
 }
 

@@ -69,6 +69,8 @@ private:
 	std::vector<double>						m_blockValues;
 	/*! The elements in the rows of the leading integrals right of them: element, row, column. */
 	std::vector<unsigned int>				m_integralElements, m_integralRows, m_integralColumns;
+	/*! 1/M_kk of the leading integrals at the last factorisation. */
+	std::vector<double>						m_integralInverseDiagonal;
 	SparseLU								m_sparse;
 	/*! True while the last factorisation is SparseLU's, else BandLU's. */
 	bool									m_sparseFactors = false;

@@ -12,10 +12,21 @@ namespace {
 
 // *** Serial vectors. Where SUNDIALS' kernel factors out a coefficient (a == +-b), so does this one. ***
 
+/*! The vector kernels are built twice where the toolchain can choose a version when the program starts: for
+	processors with AVX2 (twice the numbers per instruction, about 5 % of an annual run) and for all others. Both
+	versions do the same floating-point operations (no fused multiply-add, sums in order), so results do not
+	depend on the processor. */
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define MERIDO_VECTOR_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define MERIDO_VECTOR_KERNEL
+#endif
+
 inline double * data(N_Vector v) { return NV_DATA_S(v); }
 inline sunindextype length(N_Vector v) { return NV_LENGTH_S(v); }
 
 /*! z = a x + b y */
+MERIDO_VECTOR_KERNEL
 void linearSum(double a, N_Vector x, double b, N_Vector y, N_Vector z) {
 	const sunindextype n = length(z);
 	const double * xd = data(x);
@@ -36,6 +47,7 @@ void linearSum(double a, N_Vector x, double b, N_Vector y, N_Vector z) {
 }
 
 /*! z = c */
+MERIDO_VECTOR_KERNEL
 void constant(double c, N_Vector z) {
 	std::fill(data(z), data(z) + length(z), c);
 }
@@ -61,16 +73,17 @@ void binary(N_Vector x, N_Vector y, N_Vector z, F f) {
 		zd[i] = f(xd[i], yd[i]);
 }
 
-void product(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a*b; }); }
-void quotient(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a/b; }); }
-void scale(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return c*a; }); }
-void absolute(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return std::fabs(a); }); }
-void inverse(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return 1.0/a; }); }
-void addConstant(N_Vector x, double b, N_Vector z) { unary(x, z, [b](double a) { return a + b; }); }
+MERIDO_VECTOR_KERNEL void product(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a*b; }); }
+MERIDO_VECTOR_KERNEL void quotient(N_Vector x, N_Vector y, N_Vector z) { binary(x, y, z, [](double a, double b) { return a/b; }); }
+MERIDO_VECTOR_KERNEL void scale(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return c*a; }); }
+MERIDO_VECTOR_KERNEL void absolute(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return std::fabs(a); }); }
+MERIDO_VECTOR_KERNEL void inverse(N_Vector x, N_Vector z) { unary(x, z, [](double a) { return 1.0/a; }); }
+MERIDO_VECTOR_KERNEL void addConstant(N_Vector x, double b, N_Vector z) { unary(x, z, [b](double a) { return a + b; }); }
 /*! z_i = 1 where |x_i| >= c, else 0 */
-void compare(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return std::fabs(a) >= c ? 1.0 : 0.0; }); }
+MERIDO_VECTOR_KERNEL void compare(double c, N_Vector x, N_Vector z) { unary(x, z, [c](double a) { return std::fabs(a) >= c ? 1.0 : 0.0; }); }
 
 /*! sqrt(sum_i (x_i w_i)^2 / n) */
+MERIDO_VECTOR_KERNEL
 double weightedRmsNorm(N_Vector x, N_Vector w) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
@@ -85,6 +98,7 @@ double weightedRmsNorm(N_Vector x, N_Vector w) {
 }
 
 /*! max_i |x_i| */
+MERIDO_VECTOR_KERNEL
 double maxNorm(N_Vector x) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
@@ -95,6 +109,7 @@ double maxNorm(N_Vector x) {
 }
 
 /*! z = sum_i c_i X_i, accumulated vector by vector as SUNDIALS does without fused kernels (X_i may be z). */
+MERIDO_VECTOR_KERNEL
 int linearCombination(int nvec, double * c, N_Vector * X, N_Vector z) {
 	const sunindextype n = length(z);
 	double * zd = data(z);
@@ -109,6 +124,7 @@ int linearCombination(int nvec, double * c, N_Vector * X, N_Vector z) {
 }
 
 /*! Z_i = a_i x + Y_i */
+MERIDO_VECTOR_KERNEL
 int scaleAddMulti(int nvec, double * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);

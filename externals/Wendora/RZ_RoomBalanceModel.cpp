@@ -69,6 +69,17 @@ RoomBalanceModel::HourlyPosition::HourlyPosition(double t) {
 
 
 void RoomBalanceModel::updateSolarDistribution(unsigned int hour) {
+	// the distribution depends on the windows' transmittances alone, which change only with movable shading
+	bool same = m_solarHour != (unsigned int)-1;
+	for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
+		const std::vector<double> & tau = m_p.m_components[m_surfaces[i].m_component].m_windowTransmittance;
+		const double transmittance = !m_surfaces[i].m_window || tau.empty() ? 0 : tau[tau.size() == 1 ? 0 : hour % tau.size()];
+		same = same && transmittance == m_solarTransmittance[i];
+		m_solarTransmittance[i] = transmittance;
+	}
+	m_solarHour = hour;
+	if (same)
+		return;
 	std::vector<SolarDistribution::Surface> surfaces(m_surfaces.size());
 	for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
 		const InsideSurface & s = m_surfaces[i];
@@ -78,11 +89,9 @@ void RoomBalanceModel::updateSolarDistribution(unsigned int hour) {
 		d.m_window = s.m_window;
 		d.m_floor = !s.m_window && comp.m_insideTilt < 60;
 		d.m_absorptance = s.m_window ? 0 : SolarDistribution::INSIDE_ABSORPTANCE;
-		const std::vector<double> & tau = comp.m_windowTransmittance;
-		d.m_transmittance = !s.m_window || tau.empty() ? 0 : tau[tau.size() == 1 ? 0 : hour % tau.size()];
+		d.m_transmittance = m_solarTransmittance[i];
 	}
 	m_solar.setup(surfaces);
-	m_solarHour = hour;
 }
 
 
@@ -212,6 +221,7 @@ void RoomBalanceModel::buildLayout() {
 	m_n = idx;
 	m_cellConductances.assign(nc, std::vector<double>());
 	m_inverseCapacities.assign(nc, std::vector<double>());
+	m_meanWeights.assign(nc, std::vector<double>());
 	for (unsigned int c = 0; c < nc; ++c) {
 		const Component & comp = p.m_components[c];
 		const WallGrid & g = comp.m_grid;
@@ -221,6 +231,12 @@ void RoomBalanceModel::buildLayout() {
 			m_cellConductances[c].push_back(1/(g.m_resistances[i] + (i == 0 ? comp.m_rse : 0)));
 		for (double C : g.m_capacities)
 			m_inverseCapacities[c].push_back(1/C);
+		// the mean temperature weighs the cells by their widths
+		double width = 0;
+		for (double w : g.m_widths)
+			width += w;
+		for (double w : g.m_widths)
+			m_meanWeights[c].push_back(w/width);
 	}
 
 	// band half-width from the couplings that matter for the Newton iteration
@@ -294,11 +310,13 @@ void RoomBalanceModel::buildLayout() {
 		star[i].m_G = glazing[i];
 		star[i].m_hr = hr[i];
 		star[i].m_hc = s.m_convection.coefficient(0);
+		s.m_guessFactor = 1/(star[i].m_G + star[i].m_hc + star[i].m_hr);
 		if (areaEmissivity > 0)
 			m_internalShare[i] = areas[i]*emissivities[i]/areaEmissivity;
 	}
 	m_star.setSurfaces(star);
 	m_solarHour = (unsigned int)-1;
+	m_solarTransmittance.assign(ns, 0.0);
 	m_backTemperature.resize(ns);
 	m_radiantLoad.resize(ns);
 	m_surfaceTemperature.resize(ns);
@@ -471,14 +489,13 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	bool natural = false;
 	const std::vector<RadiantStarNode::Surface> & star = m_star.surfaces();
 	for (std::size_t i = 0; i < ns; ++i) {
-		const InsideConvection & hc = m_surfaces[i].m_convection;
+		const InsideSurface & is = m_surfaces[i];
 		double dT = 0;
-		if (hc.natural()) {
+		if (is.m_convection.natural()) {
 			natural = true;
-			const double G = star[i].m_G;
-			dT = (G*(m_backTemperature[i] - Ta) + m_radiantLoad[i])/(G + hc.coefficient(0) + star[i].m_hr);
+			dT = (star[i].m_G*(m_backTemperature[i] - Ta) + m_radiantLoad[i])*is.m_guessFactor;
 		}
-		m_convectiveCoefficient[i] = hc.coefficient(dT);
+		m_convectiveCoefficient[i] = is.m_convection.coefficient(dT);
 	}
 	double Tstar = m_star.solve(m_backTemperature.data(), Ta, m_radiantLoad.data(), m_convectiveCoefficient.data(),
 								m_surfaceTemperature.data());
@@ -515,20 +532,23 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 			const unsigned int * idx = m_cellIndex[c].data();
 			const double * G = m_cellConductances[c].data();
 			const double * invC = m_inverseCapacities[c].data();
+			const double * meanWeight = m_meanWeights[c].data();
 			fluxOut = (Teq[c] - y[idx[0]])*G[0];
 			double fin = fluxOut;
-			double meanT = 0, width = 0;
-			for (unsigned int i = 0; i < cc; ++i) {
-				const unsigned int k = idx[i];
-				const double Ti = y[k];
-				const double fout = (i + 1 < cc) ? (Ti - y[idx[i+1]])*G[i+1] : (Ti - Ts)*G[cc];
+			double Ti = y[idx[0]];
+			double meanT = 0;
+			for (unsigned int i = 0; i + 1 < cc; ++i) {
+				const double Tnext = y[idx[i + 1]];
+				const double fout = (Ti - Tnext)*G[i + 1];
 				if (ydot)
-					ydot[k] = (fin - fout)*invC[i];
+					ydot[idx[i]] = (fin - fout)*invC[i];
 				fin = fout;
-				meanT += Ti*g.m_widths[i];
-				width += g.m_widths[i];
+				meanT += Ti*meanWeight[i];
+				Ti = Tnext;
 			}
-			r.m_meanTemperature = meanT/width;
+			if (ydot)
+				ydot[idx[cc - 1]] = (fin - (Ti - Ts)*G[cc])*invC[cc - 1];
+			r.m_meanTemperature = meanT + Ti*meanWeight[cc - 1];
 		}
 		else {
 			fluxOut = (Teq[c] - Ts)*s.m_G;

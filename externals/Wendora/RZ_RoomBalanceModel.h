@@ -286,6 +286,8 @@ private:
 		inside surface) [W/m2K] and 1/C of the cells [m2K/J]: the cell balances multiply instead of divide. */
 	std::vector<std::vector<double> >	m_cellConductances;
 	std::vector<std::vector<double> >	m_inverseCapacities;
+	/*! Per component: the share of each cell in the mean temperature (its width over the construction's). */
+	std::vector<std::vector<double> >	m_meanWeights;
 	/*! The inside surfaces: the opaque surfaces of the components (their order), then their windows. */
 	struct InsideSurface {
 		unsigned int		m_component = 0;
@@ -293,14 +295,18 @@ private:
 		double				m_area = 0;
 		double				m_emissivity = 0;
 		InsideConvection	m_convection;
+		/*! 1/(G + h_c(0) + h_r): the surface's temperature difference to the air in the first guess of the
+			natural convection is its balance with the back node and the loads times this. */
+		double				m_guessFactor = 0;
 	};
 	std::vector<InsideSurface>			m_surfaces;
 	/*! Index in m_surfaces of the opaque surface and of the window of each component (-1: none). */
 	std::vector<int>					m_windowSurface;
 	RadiantStarNode						m_star;
 	SolarDistribution					m_solar;
-	/*! Hour whose window transmittances m_solar was set up for. */
+	/*! Hour whose window transmittances m_solar was set up for, and the transmittances of the surfaces then. */
 	unsigned int						m_solarHour = (unsigned int)-1;
+	std::vector<double>					m_solarTransmittance;
 	/*! Share of the radiant internal gains of each surface (area times emissivity). */
 	std::vector<double>					m_internalShare;
 	std::vector<bool>					m_inputsJump;

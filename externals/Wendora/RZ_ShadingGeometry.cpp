@@ -37,25 +37,30 @@ double ShadingGeometry::sunlitFraction(double sx, double sy, double sz) const {
 		return 1;
 	const double b = m_windowWidth, h = m_windowHeight;
 	unsigned int N = m_gridPoints < 20 ? 20 : m_gridPoints;
+	// the rays leave the window towards the sun: the distance along a ray to a plate's plane by one
+	// multiplication per point (the divisions by the sun's direction taken once)
+	const bool overhang = m_overhang.m_present && sz > 0, finA = m_finA.m_present && sx < 0,
+			finB = m_finB.m_present && sx > 0;
+	const double invSz = sz != 0 ? 1/sz : 0, invSx = sx != 0 ? 1/sx : 0;
 	unsigned int lit = 0;
 	for (unsigned int i = 0; i < N; ++i) {
-		double px = (i + 0.5)*b/N;
+		const double px = (i + 0.5)*b/N;
 		for (unsigned int j = 0; j < N; ++j) {
-			double pz = (j + 0.5)*h/N;
+			const double pz = (j + 0.5)*h/N;
 			bool shaded = false;
-			if (m_overhang.m_present && sz > 0) {
-				double s = (h + m_overhang.m_distance - pz)/sz;
-				double y = s*sy, x = px + s*sx;
+			if (overhang) {
+				const double s = (h + m_overhang.m_distance - pz)*invSz;
+				const double y = s*sy, x = px + s*sx;
 				shaded = (y <= m_overhang.m_depth && std::fabs(x - 0.5*b - m_overhang.m_offset) <= 0.5*m_overhang.m_length);
 			}
-			if (!shaded && m_finA.m_present && sx < 0) {
-				double s = (-m_finA.m_distance - px)/sx;
-				double y = s*sy, z = pz + s*sz;
+			if (!shaded && finA) {
+				const double s = (-m_finA.m_distance - px)*invSx;
+				const double y = s*sy, z = pz + s*sz;
 				shaded = (y <= m_finA.m_depth && std::fabs(z - 0.5*h - m_finA.m_offset) <= 0.5*m_finA.m_length);
 			}
-			if (!shaded && m_finB.m_present && sx > 0) {
-				double s = (b + m_finB.m_distance - px)/sx;
-				double y = s*sy, z = pz + s*sz;
+			if (!shaded && finB) {
+				const double s = (b + m_finB.m_distance - px)*invSx;
+				const double y = s*sy, z = pz + s*sz;
 				shaded = (y <= m_finB.m_depth && std::fabs(z - 0.5*h - m_finB.m_offset) <= 0.5*m_finB.m_length);
 			}
 			if (!shaded)

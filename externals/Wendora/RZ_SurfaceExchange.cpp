@@ -37,25 +37,25 @@ double RadiantStarNode::solve(const double * backTemperatures, double airTempera
 							  const double * convectiveCoefficients, double * surfaceTemperatures) const
 {
 	double sumW = 0, sumWa = 0, sumWb = 0;
+	double * share = m_radiantShare.data();
 	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
 		const Surface & s = m_surfaces[i];
 		const double hc = convectiveCoefficients[i];
-		double D = s.m_G + hc + s.m_hr;
-		double a = (s.m_G*backTemperatures[i] + hc*airTemperature + radiantLoads[i])/D;
-		double b = s.m_hr/D;
-		double w = s.m_area*s.m_hr;
+		const double inverseD = 1/(s.m_G + hc + s.m_hr);
+		const double a = (s.m_G*backTemperatures[i] + hc*airTemperature + radiantLoads[i])*inverseD;
+		const double b = s.m_hr*inverseD;
+		const double w = s.m_area*s.m_hr;
 		sumW += w;
 		sumWa += w*a;
 		sumWb += w*b;
 		surfaceTemperatures[i] = a; // b * T_star added below
+		share[i] = b;
 	}
 	double Tstar = airTemperature;
 	if (sumW > 0)
 		Tstar = sumWa/(sumW - sumWb);
-	for (unsigned int i = 0; i < m_surfaces.size(); ++i) {
-		const Surface & s = m_surfaces[i];
-		surfaceTemperatures[i] += s.m_hr/(s.m_G + convectiveCoefficients[i] + s.m_hr)*Tstar;
-	}
+	for (unsigned int i = 0; i < m_surfaces.size(); ++i)
+		surfaceTemperatures[i] += share[i]*Tstar;
 	return Tstar;
 }
 

@@ -46,7 +46,10 @@ public:
 	};
 
 	/*! Sets up the surfaces (constant during a run). */
-	void setSurfaces(const std::vector<Surface> & surfaces) { m_surfaces = surfaces; }
+	void setSurfaces(const std::vector<Surface> & surfaces) {
+		m_surfaces = surfaces;
+		m_radiantShare.resize(surfaces.size());
+	}
 
 	/*! Solves for the surface temperatures.
 		\param backTemperatures T_b,i in C
@@ -65,6 +68,8 @@ public:
 
 private:
 	std::vector<Surface>	m_surfaces;
+	/*! Work array of solve(): h_r,i / (G_i + h_c,i + h_r,i). */
+	mutable std::vector<double>	m_radiantShare;
 };
 
 } // namespace RZ

@@ -15,27 +15,34 @@ namespace {
 
 const double JOULES_PER_KWH = 3600000;
 
-/*! Sum over the constructions (outside ones only when outsideOnly) of ((a + b)(to) - (a + b)(from)) x wall area
-	x sign, a and b being running integrals in J/m2. */
-double surfaceEnergy(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, int kindA, int kindB,
-					 double sign, bool outsideOnly, size_t from, size_t to)
-{
-	const auto & flows = outputs.m_constructionFlows;
-	if (size_t(std::max(kindA, kindB)) >= flows.size())
-		return 0;
-	size_t count = std::min<size_t>(model.m_modelConstructions.size(), outputs.m_constructionCount);
-	count = std::min<size_t>(count, model.m_modelConstructionCount);
-	count = std::min(count, std::min(flows[size_t(kindA)].size(), flows[size_t(kindB)].size()));
+/*! Sum over the outside constructions of ((a + b)(to) - (a + b)(from)) x wall area, a and b being the running
+	integrals of the outer surface in J/m2. */
+double outerSurfaceEnergy(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, size_t from, size_t to) {
+	const int kindA = RZ::OutputManager::OuterSidePart1Integral, kindB = RZ::OutputManager::OuterSidePart2Integral;
+	double sum = 0;
+	for (size_t c = 0; c < recordedConstructionCount(model, outputs, kindA, kindB); ++c) {
+		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
+		if (rc.m_kind != RZ::RoomConstruction::RCT_Outside)
+			continue;
+		const std::vector<double> & a = outputs.m_constructionFlows[size_t(kindA)][c];
+		const std::vector<double> & b = outputs.m_constructionFlows[size_t(kindB)][c];
+		if (std::max(from, to) >= std::min(a.size(), b.size()))
+			continue;
+		sum += rc.m_opaqueArea*((a[to] + b[to]) - (a[from] + b[from]));
+	}
+	return sum;
+}
+
+/*! Heat that the constructions give the room between the time indices, J: constructionHeatToRoom() x wall area. */
+double roomSideEnergy(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, size_t from, size_t to) {
+	const size_t count = recordedConstructionCount(model, outputs, RZ::OutputManager::RoomSidePart1Integral,
+												   RZ::OutputManager::RoomSidePart2Integral);
 	double sum = 0;
 	for (size_t c = 0; c < count; ++c) {
 		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
-		if (outsideOnly && rc.m_kind != RZ::RoomConstruction::RCT_Outside)
-			continue;
-		const std::vector<double> & a = flows[size_t(kindA)][c];
-		const std::vector<double> & b = flows[size_t(kindB)][c];
-		if (std::max(from, to) >= std::min(a.size(), b.size()))
-			continue;
-		sum += sign*rc.m_opaqueArea*((a[to] + b[to]) - (a[from] + b[from]));
+		const std::vector<double> E = constructionHeatToRoom(rc, outputs, c, true);
+		if (std::max(from, to) < E.size())
+			sum += rc.m_opaqueArea*(E[to] - E[from]);
 	}
 	return sum;
 }
@@ -54,12 +61,9 @@ double sourceEnergy(const RZ::WendoraModel & model, const RZ::OutputManager & ou
 {
 	switch (source.m_kind) {
 		case EnergySource::RoomSideSurfaces:
-			// the room-side flux counts positive into the construction: its negative flows into the room
-			return surfaceEnergy(model, outputs, RZ::OutputManager::RoomSidePart1Integral,
-								 RZ::OutputManager::RoomSidePart2Integral, -1, false, from, to);
+			return roomSideEnergy(model, outputs, from, to);
 		case EnergySource::OuterSurfaces:
-			return surfaceEnergy(model, outputs, RZ::OutputManager::OuterSidePart1Integral,
-								 RZ::OutputManager::OuterSidePart2Integral, 1, true, from, to);
+			return outerSurfaceEnergy(model, outputs, from, to);
 		case EnergySource::RoomEnergy: break;
 	}
 	if (source.m_roomFlowKind < 0 || size_t(source.m_roomFlowKind) >= outputs.m_roomEnergies.size())

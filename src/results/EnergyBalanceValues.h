@@ -15,7 +15,7 @@ class WendoraModel;
 /*! What one bar of an energy plot sums. */
 struct EnergySource {
 	enum Kind {
-		RoomSideSurfaces,	///< heat into the room through every room-side surface
+		RoomSideSurfaces,	///< heat into the room through every room-side surface (constructionHeatToRoom())
 		OuterSurfaces,		///< heat into the outside constructions through their outer surfaces
 		RoomEnergy			///< the cumulative room energy of m_roomFlowKind
 	};

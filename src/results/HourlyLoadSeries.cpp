@@ -6,39 +6,11 @@
 #include "RZ_RoomConstruction.h"
 #include "RZ_WendoraModel.h"
 
+#include "ResultEvaluation.h"
+
 namespace {
 
 const double KG_PER_S_TO_G_PER_H = 3600000;
-
-/*! Number of constructions that the model and every per-construction series of the kinds hold. */
-size_t constructionCount(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, int kindA, int kindB) {
-	size_t count = std::min<size_t>(model.m_modelConstructions.size(), outputs.m_constructionCount);
-	count = std::min<size_t>(count, model.m_modelConstructionCount);
-	for (int kind : {kindA, kindB})
-		count = std::min(count, size_t(kind) < outputs.m_constructionFlows.size()
-								? outputs.m_constructionFlows[size_t(kind)].size() : 0);
-	return count;
-}
-
-/*! Sum over the constructions (outside ones only when outsideOnly) of (a + b) x wall area x sign per time point. */
-std::vector<double> surfaceTotal(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, int kindA,
-								 int kindB, double sign, bool outsideOnly)
-{
-	std::vector<double> total(outputs.m_timePoints.size(), 0.0);
-	size_t count = constructionCount(model, outputs, kindA, kindB);
-	for (size_t c = 0; c < count; ++c) {
-		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
-		if (outsideOnly && rc.m_kind != RZ::RoomConstruction::RCT_Outside)
-			continue;
-		const std::vector<double> & a = outputs.m_constructionFlows[size_t(kindA)][c];
-		const std::vector<double> & b = outputs.m_constructionFlows[size_t(kindB)][c];
-		size_t n = std::min(total.size(), std::min(a.size(), b.size()));
-		double factor = sign*rc.m_opaqueArea;
-		for (size_t i = 0; i < n; ++i)
-			total[i] += (a[i] + b[i])*factor;
-	}
-	return total;
-}
 
 /*! The hourly room series of a kind, at most one value per time point, times factor. */
 std::vector<double> roomFlow(const RZ::OutputManager & outputs, int kind, double factor) {
@@ -55,15 +27,34 @@ std::vector<double> roomFlow(const RZ::OutputManager & outputs, int kind, double
 
 
 std::vector<double> roomSideSurfaceTotal(const RZ::WendoraModel & model, const RZ::OutputManager & outputs) {
-	// the room-side flux counts positive into the construction: its negative flows into the room
-	return surfaceTotal(model, outputs, RZ::OutputManager::RoomSidePart1, RZ::OutputManager::RoomSidePart2, -1,
-						false);
+	std::vector<double> total(outputs.m_timePoints.size(), 0.0);
+	const size_t count = recordedConstructionCount(model, outputs, RZ::OutputManager::RoomSidePart1,
+												   RZ::OutputManager::RoomSidePart2);
+	for (size_t c = 0; c < count; ++c) {
+		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
+		const std::vector<double> heat = constructionHeatToRoom(rc, outputs, c, false);
+		for (size_t i = 0; i < std::min(total.size(), heat.size()); ++i)
+			total[i] += heat[i]*rc.m_opaqueArea;
+	}
+	return total;
 }
 
 
 std::vector<double> outerSurfaceTotal(const RZ::WendoraModel & model, const RZ::OutputManager & outputs) {
-	return surfaceTotal(model, outputs, RZ::OutputManager::OuterSidePart1, RZ::OutputManager::OuterSidePart2, 1,
-						true);
+	const int kindA = RZ::OutputManager::OuterSidePart1, kindB = RZ::OutputManager::OuterSidePart2;
+	std::vector<double> total(outputs.m_timePoints.size(), 0.0);
+	const size_t count = recordedConstructionCount(model, outputs, kindA, kindB);
+	for (size_t c = 0; c < count; ++c) {
+		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
+		if (rc.m_kind != RZ::RoomConstruction::RCT_Outside)
+			continue;
+		const std::vector<double> & a = outputs.m_constructionFlows[size_t(kindA)][c];
+		const std::vector<double> & b = outputs.m_constructionFlows[size_t(kindB)][c];
+		const size_t n = std::min(total.size(), std::min(a.size(), b.size()));
+		for (size_t i = 0; i < n; ++i)
+			total[i] += (a[i] + b[i])*rc.m_opaqueArea;
+	}
+	return total;
 }
 
 

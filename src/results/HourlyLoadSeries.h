@@ -55,7 +55,7 @@ struct LoadRange {
 };
 
 /*! Heat flow into the room through the room-side surfaces, W, per time point: the sum over the constructions of
-	-(RoomSidePart1 + RoomSidePart2) x wall area. Only constructions that the record and the model both hold count;
+	constructionHeatToRoom() x wall area (an inside construction's far side faces the room too). Only constructions that the record and the model both hold count;
 	a construction contributes at the time points its series reach. */
 std::vector<double> roomSideSurfaceTotal(const RZ::WendoraModel & model, const RZ::OutputManager & outputs);
 

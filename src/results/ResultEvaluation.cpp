@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <QObject>
 
 #include "RZ_ConstructionType.h"
 #include "RZ_OutputManager.h"
+#include "RZ_RoomConstruction.h"
 #include "RZ_WendoraModel.h"
 #include "RZ_WindowType.h"
 
@@ -94,6 +96,44 @@ GainsLosses integrateRoomHeatFlow(const RZ::OutputManager & outputs, int kind, u
 }
 
 
+size_t recordedConstructionCount(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, int kindA,
+								 int kindB)
+{
+	size_t count = std::min<size_t>(model.m_modelConstructions.size(), outputs.m_constructionCount);
+	count = std::min<size_t>(count, model.m_modelConstructionCount);
+	for (int kind : {kindA, kindB})
+		count = std::min(count, kind >= 0 && size_t(kind) < outputs.m_constructionFlows.size()
+								? outputs.m_constructionFlows[size_t(kind)].size() : 0);
+	return count;
+}
+
+
+std::vector<double> constructionHeatToRoom(const RZ::RoomConstruction & rc, const RZ::OutputManager & outputs,
+										   size_t construction, bool integrals)
+{
+	std::vector<int> kinds = {RZ::OutputManager::RoomSidePart1, RZ::OutputManager::RoomSidePart2};
+	// the far side of an inside construction is in the room's air as well
+	if (rc.m_kind == RZ::RoomConstruction::RCT_Inside)
+		kinds.insert(kinds.end(), {RZ::OutputManager::OuterSidePart1, RZ::OutputManager::OuterSidePart2});
+	const size_t offset = integrals ? RZ::OutputManager::NUM_FLUX_CFK : 0;
+	size_t n = SIZE_MAX;
+	for (int kind : kinds) {
+		const size_t k = offset + size_t(kind);
+		if (k >= outputs.m_constructionFlows.size() || construction >= outputs.m_constructionFlows[k].size())
+			return std::vector<double>();
+		n = std::min(n, outputs.m_constructionFlows[k][construction].size());
+	}
+	// the fluxes count positive into the construction
+	std::vector<double> heat(n, 0.0);
+	for (int kind : kinds) {
+		const std::vector<double> & q = outputs.m_constructionFlows[offset + size_t(kind)][construction];
+		for (size_t i = 0; i < n; ++i)
+			heat[i] -= q[i];
+	}
+	return heat;
+}
+
+
 GainsLosses integrateConstructionHeatFlow(const RZ::OutputManager & outputs, int flowKind, unsigned int construction,
 										  unsigned int hourBound, double area, double sign)
 {
@@ -121,9 +161,8 @@ HeatFlowBalance calculateHeatFlowBalance(const RZ::WendoraModel & model, const R
 		else
 			wall.m_name = QObject::tr("Wall: Construction %1").arg(c + 1);
 		wall.m_area = rc.m_opaqueArea;
-		// the room-side flux counts positive into the construction: its negative is the heat flow to the room
-		GainsLosses w = integrateConstructionHeatFlow(outputs, RZ::OutputManager::RoomSidePart1, c, bound,
-													  wall.m_area, -1);
+		GainsLosses w = integrateIntervals(outputs.m_timePoints, constructionHeatToRoom(rc, outputs, c, false), bound,
+										   wall.m_area);
 		wall.m_gains = w.first;
 		wall.m_losses = w.second;
 		balance.m_components.append(wall);

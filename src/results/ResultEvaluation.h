@@ -8,8 +8,11 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace RZ {
 class OutputManager;
+class RoomConstruction;
 class WendoraModel;
 }
 
@@ -58,7 +61,7 @@ unsigned int firstYearIntervals(size_t timePointCount);
 	is too short. */
 AnnualEnergyDemand calculateAnnualEnergyDemand(const RZ::WendoraModel & model, const RZ::OutputManager & outputs);
 
-/*! Heat flows of every wall (room-side flux) and window, and of occupants, equipment and ventilation over the
+/*! Heat flows of every wall (constructionHeatToRoom()) and window, and of occupants, equipment and ventilation over the
 	first year; not valid without results or with fewer than two time points. */
 HeatFlowBalance calculateHeatFlowBalance(const RZ::WendoraModel & model, const RZ::OutputManager & outputs);
 
@@ -66,6 +69,19 @@ HeatFlowBalance calculateHeatFlowBalance(const RZ::WendoraModel & model, const R
 	each interval's energy (t_i - t_i-1) * 86400 s * (q_i-1 + q_i)/2 counted as gain or loss by its sign.
 	A series that integrates to exactly zero falls back to the cumulative energy series of the kind. */
 GainsLosses integrateRoomHeatFlow(const RZ::OutputManager & outputs, int kind, unsigned int hourBound);
+
+/*! Number of constructions that the model (its constructions and their count), the record and the series of both
+	construction flow kinds hold. */
+size_t recordedConstructionCount(const RZ::WendoraModel & model, const RZ::OutputManager & outputs, int kindA,
+								 int kindB);
+
+/*! Heat that a construction gives the room per m2 of its opaque area, per time point: W/m2, or the running integral
+	in J/m2 when integrals is set. It is the negative of the flux into the construction through its room-side
+	surface (parts 1 and 2), and for an inside construction, whose far side faces the room air as well, through that
+	side too (the outer parts 1 and 2). As long as the shortest series it sums; empty when the record lacks one of
+	them for the construction. Every balance of the room counts the constructions through this. */
+std::vector<double> constructionHeatToRoom(const RZ::RoomConstruction & rc, const RZ::OutputManager & outputs,
+										   size_t construction, bool integrals);
 
 /*! Trapezoidal integral of the per-area series of a construction kind and construction, times area and sign
 	(no fall-back); (0, 0) for a construction the record does not cover. */

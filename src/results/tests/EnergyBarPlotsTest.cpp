@@ -172,8 +172,9 @@ void EnergyBarPlotsTest::gainsAndLosses() {
 }
 
 
-// Bar 0: heat into the room through all room-side surfaces (the integrals count into the construction); the
-// monthly bar 1: the outer surfaces of the outside constructions only.
+// Bar 0: heat into the room through all room-side surfaces (the integrals count into the construction), with the
+// far side of an inside construction, which faces the room air too (here it gives back what its room side takes);
+// the monthly bar 1: the outer surfaces of the outside constructions only.
 void EnergyBarPlotsTest::surfaceBarsOfTheConstructions() {
 	RZ::WendoraModel model;
 	addConstruction(model, RZ::RoomConstruction::RCT_Outside, 10);
@@ -187,16 +188,23 @@ void EnergyBarPlotsTest::surfaceBarsOfTheConstructions() {
 		f[RZ::OutputManager::OuterSidePart2Integral][c] = linearEnergy(8761, 1*KWH);
 	}
 	AnnualEnergyBalance annual = ThermalLoadsAnnualPlot::barValues(model, om, false);
-	QCOMPARE(annual.m_losses[0], 3.0*15);
-	QCOMPARE(annual.m_lossTotal, 45.0);
+	QCOMPARE(annual.m_losses[0], 3.0*10);
+	QCOMPARE(annual.m_lossTotal, 30.0);
 	QVector<QVector<double> > months = ThermalLoadsMonthlyPlot::barValues(model, om, false);
 	double room = 0, outer = 0;
 	for (const QVector<double> & m : months) {
 		room += m[0];
 		outer += m[1];
 	}
-	QVERIFY(qAbs(room + 45) < 1e-9);
+	QVERIFY(qAbs(room + 30) < 1e-9);
 	QVERIFY(qAbs(outer + 30) < 1e-9);
+
+	// the inside construction's far side alone: its heat reaches the room
+	f[RZ::OutputManager::RoomSidePart1Integral][1] = linearEnergy(8761, 0);
+	f[RZ::OutputManager::RoomSidePart2Integral][1] = linearEnergy(8761, 0);
+	annual = ThermalLoadsAnnualPlot::barValues(model, om, false);
+	QCOMPARE(annual.m_losses[0], 3.0*10 - 3.0*5);
+	QCOMPARE(annual.m_gains[0], 0.0);
 
 	// a record that counts more constructions than the model has, with one series too short
 	om.m_constructionCount = 5;

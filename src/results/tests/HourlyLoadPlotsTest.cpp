@@ -189,8 +189,8 @@ void HourlyLoadPlotsTest::perFloorArea() {
 }
 
 
-// Room side: -(part 1 + part 2) x area of every construction; outer side: (part 1 + part 2) x area of the outside
-// constructions only.
+// Room side: -(part 1 + part 2) x area of every construction, and of the far side of the inside construction,
+// which faces the room air too; outer side: (part 1 + part 2) x area of the outside constructions only.
 void HourlyLoadPlotsTest::surfaceTotals() {
 	RZ::WendoraModel model;
 	addConstruction(model, RZ::RoomConstruction::RCT_Outside, 10);
@@ -204,12 +204,13 @@ void HourlyLoadPlotsTest::surfaceTotals() {
 		f[RZ::OutputManager::OuterSidePart1][c][2] = 2;
 		f[RZ::OutputManager::OuterSidePart2][c][2] = 1;
 	}
-	QCOMPARE(roomSideSurfaceTotal(model, om), std::vector<double>({0, -1.5*16, 0}));
+	QCOMPARE(roomSideSurfaceTotal(model, om), std::vector<double>({0, -1.5*16, -3.0*4}));
 	QCOMPARE(outerSurfaceTotal(model, om), std::vector<double>({0, 0, 3.0*10}));
 
 	ThermalLoadsHourlyPlot plot;
 	plot.updateResults(model, om);
 	QCOMPARE(plot.curve(TLC_RoomSideSurfaces)->sample(1).y(), -24.0);
+	QCOMPARE(plot.curve(TLC_RoomSideSurfaces)->sample(2).y(), -12.0);
 	QCOMPARE(plot.curve(TLC_OuterSurfaces)->sample(2).y(), 30.0);
 }
 

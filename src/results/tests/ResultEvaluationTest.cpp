@@ -9,7 +9,10 @@
 #include "RZ_WendoraModel.h"
 #include "RZ_WindowType.h"
 
+#include "EnergyBalanceValues.h"
+#include "HourlyLoadSeries.h"
 #include "ResultEvaluation.h"
+#include "ThermalLoadsAnnualPlot.h"
 
 #include "ExampleRun.h"
 
@@ -66,6 +69,7 @@ private slots:
 	void constructionHeatFlow();
 	void heatFlowBalanceNamesAndOrder();
 	void heatFlowBalanceWithoutResults();
+	void insideConstructionGivesHeatOnBothSides();
 	void exampleBalanceClosesAndOutlivesItsTypes();
 };
 
@@ -324,8 +328,44 @@ void ResultEvaluationTest::heatFlowBalanceWithoutResults() {
 	QVERIFY(b.m_components.isEmpty());
 }
 
-// A real annual run: the balance closes with heating, cooling and the far sides of the inside constructions
-// (which face the room air too), and deleting the types the room used (then
+// Both surfaces of an inside construction face the room: the wall's entry and the surface bar sum them hour by hour
+// (a fixed-temperature construction's far side is in the other zone and does not count).
+void ResultEvaluationTest::insideConstructionGivesHeatOnBothSides() {
+	RZ::WendoraModel model;
+	model.m_modelConstructions.resize(2);
+	model.m_modelConstructions[0].m_kind = RZ::RoomConstruction::RCT_Inside;
+	model.m_modelConstructions[0].m_opaqueArea = 10;
+	model.m_modelConstructions[1].m_kind = RZ::RoomConstruction::RCT_FixedTemperature;
+	model.m_modelConstructions[1].m_opaqueArea = 10;
+	model.m_modelConstructionCount = 2;
+	OutputManager om = hourlyRecord(5, 2);
+	// W/m2 into the construction: the room side takes 3, the far side gives back 1 in the first two hours, then the
+	// room side gives 2 and the far side takes 1
+	for (unsigned int c = 0; c < 2; ++c) {
+		om.m_constructionFlows[OutputManager::RoomSidePart1][c] = {3, 3, 3, -2, -2};
+		om.m_constructionFlows[OutputManager::OuterSidePart1][c] = {-1, -1, -1, 1, 1};
+		om.m_constructionFlows[OutputManager::RoomSidePart1Integral][c] = {0, 3, 6, 9, 7};
+		om.m_constructionFlows[OutputManager::OuterSidePart1Integral][c] = {0, -1, -2, -3, -2};
+	}
+	QCOMPARE(constructionHeatToRoom(model.m_modelConstructions[0], om, 0, false), std::vector<double>({-2, -2, -2, 1, 1}));
+	QCOMPARE(constructionHeatToRoom(model.m_modelConstructions[1], om, 1, false), std::vector<double>({-3, -3, -3, 2, 2}));
+	QCOMPARE(constructionHeatToRoom(model.m_modelConstructions[0], om, 0, true), std::vector<double>({0, -2, -4, -6, -5}));
+	QVERIFY(constructionHeatToRoom(model.m_modelConstructions[0], om, 2, false).empty());
+
+	HeatFlowBalance b = calculateHeatFlowBalance(model, om);
+	QCOMPARE(b.m_components.size(), 2);
+	// hours 1 and 2: -20 W; hour 3: (-20 + 10)/2 W; hour 4: 10 W
+	expectNear(b.m_components[0].m_losses, (20 + 20 + 5)/1000.0);
+	expectNear(b.m_components[0].m_gains, 10/1000.0);
+	expectNear(b.m_components[1].m_losses, (30 + 30 + 5)/1000.0);
+	expectNear(b.m_components[1].m_gains, 20/1000.0);
+	QCOMPARE(roomSideSurfaceTotal(model, om), std::vector<double>({-50, -50, -50, 30, 30}));
+	const double bar = sourceEnergy(model, om, {EnergySource::RoomSideSurfaces, 0}, 0, 4);
+	QCOMPARE(bar, 10*(-5.0) + 10*(-7.0));
+}
+
+// A real annual run: the report's balance and the bars of the annual balance close, with heating and cooling, and
+// agree; deleting the types the room used (then
 // the whole database, as loading another project does) changes neither names nor energies.
 void ResultEvaluationTest::exampleBalanceClosesAndOutlivesItsTypes() {
 	ExampleRun example;
@@ -349,20 +389,32 @@ void ResultEvaluationTest::exampleBalanceClosesAndOutlivesItsTypes() {
 		net += r.m_gains - r.m_losses;
 		gross += r.m_gains + r.m_losses;
 	}
-	// the heating and cooling power, and the far side of inside constructions, which faces the room air as well
+	// with the heating and cooling power the gains and losses of the year balance (the air and the constructions
+	// store little more at its end than at its start)
 	const std::vector<double> & cooling = om.m_roomEnergies[OutputManager::Cooling];
 	net += demand.m_heating + (cooling.back() - cooling.front())/KWH;
-	for (unsigned int c = 0; c < model.m_modelConstructionCount; ++c) {
-		const RZ::RoomConstruction & rc = model.m_modelConstructions[c];
-		if (rc.m_kind != RZ::RoomConstruction::RCT_Inside)
-			continue;
-		GainsLosses farSide = integrateConstructionHeatFlow(om, OutputManager::OuterSidePart1, c, 8760, rc.m_opaqueArea, -1);
-		net += farSide.first - farSide.second;
-	}
-	qDebug("Example: heating %.1f kWh, cooling %.1f kWh, net of the balance %.2f kWh of %.1f kWh gross",
-		   demand.m_heating, demand.m_cooling, net, gross);
+	double gains = demand.m_heating;
+	for (const ComponentHeatFlow & c : before.m_components)
+		gains += c.m_gains;
+	for (const RoomHeatFlow & r : before.m_rooms)
+		gains += r.m_gains;
+	qDebug("Example: heating %.1f kWh, cooling %.1f kWh, net of the balance %.2f kWh of %.1f kWh gains",
+		   demand.m_heating, demand.m_cooling, net, gains);
 	QVERIFY(demand.m_heating > 0);
-	QVERIFY2(qAbs(net) < 0.002*gross, qPrintable(QString("net %1 kWh, gross %2 kWh").arg(net).arg(gross)));
+	QVERIFY2(qAbs(net) < 0.001*gains, qPrintable(QString("net %1 kWh, gains %2 kWh").arg(net).arg(gains)));
+
+	// the annual balance bars of the results area: closed as well, and the same net per source as the report
+	const AnnualEnergyBalance bars = ThermalLoadsAnnualPlot::barValues(model, om, false);
+	qDebug("Example bars: gains %.1f kWh, losses %.1f kWh, room-side surfaces %.1f kWh", bars.m_gainTotal,
+		   bars.m_lossTotal, bars.m_gains[0] - bars.m_losses[0]);
+	QVERIFY2(qAbs(bars.m_gainTotal - bars.m_lossTotal) < 0.001*bars.m_gainTotal,
+			 qPrintable(QString("bars: gains %1 kWh, losses %2 kWh").arg(bars.m_gainTotal).arg(bars.m_lossTotal)));
+	double walls = 0;
+	for (const ComponentHeatFlow & c : before.m_components)
+		if (c.m_kind == ComponentHeatFlow::Wall)
+			walls += c.m_gains - c.m_losses;
+	QVERIFY2(qAbs(bars.m_gains[0] - bars.m_losses[0] - walls) < 0.001*gains,
+			 qPrintable(QString("walls: bar %1 kWh, report %2 kWh").arg(bars.m_gains[0] - bars.m_losses[0]).arg(walls)));
 
 	for (const RZ::RoomConstruction & rc : model.m_room.m_constructions) {
 		example.m_database->deleteConstructionType(rc.m_constructionTypeId);
