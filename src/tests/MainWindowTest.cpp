@@ -7,6 +7,11 @@
 #include <QAction>
 #include <QSettings>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScreen>
+#include <QLabel>
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,9 +29,13 @@
 
 #include "ButtonBar.h"
 #include "ConstructionDBWidget.h"
+#include "ElidingComboBox.h"
+#include "MechanicalVentilationInputWidget.h"
 #include "RoomModelDialog.h"
+#include "ScheduleInputWidget.h"
 #include "ShadingDBWidget.h"
 #include "WindowDBWidget.h"
+#include "WrappingLabel.h"
 
 #include "ShellTestSupport.h"
 
@@ -41,6 +50,13 @@ QStringList tabTitles(const QTabWidget* tabs) {
 
 bool tabEnabled(const QTabWidget* tabs, const QString& title) {
 	return tabs->isTabEnabled(tabTitles(tabs).indexOf(title));
+}
+
+bool insideScheduleEditor(const QWidget* w) {
+	for (; w != nullptr; w = w->parentWidget())
+		if (qobject_cast<const ScheduleInputWidget*>(w) != nullptr)
+			return true;
+	return false;
 }
 
 const QStringList LOAD_TABS = {"Heating", "Cooling", "Mechanical Ventilation", "Infiltration",
@@ -65,6 +81,8 @@ private slots:
 	void escapeNeitherClosesNorChanges();
 	void windowActionsWorkOnEveryPage();
 	void newerVersionIsOfferedUnlessRejected();
+	void pagesFitAWindowOfTwoThirdsOfTheScreen_data();
+	void pagesFitAWindowOfTwoThirdsOfTheScreen();
 
 private:
 	/*! Switches the room's moisture balance on and refills the pages, as after loading such a project. */
@@ -355,3 +373,68 @@ void MainWindowTest::newerVersionIsOfferedUnlessRejected() {
 
 GUITEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+
+void MainWindowTest::pagesFitAWindowOfTwoThirdsOfTheScreen_data() {
+	QTest::addColumn<QString>("language");
+	QTest::newRow("en") << "en";
+	QTest::newRow("de") << "de";
+}
+
+
+void MainWindowTest::pagesFitAWindowOfTwoThirdsOfTheScreen() {
+	// the window of a first start on a 1600 x 1000 screen, in the desktop's 9 point font (the test
+	// platform's own font is larger): no input page scrolls sideways, in either language
+	QFETCH(QString, language);
+	delete m_window;
+	const QFont font = QApplication::font();
+	QApplication::setFont(QFont("DejaVu Sans", 9));
+	Ornex::LanguageHandler::instance().installTranslator(language);
+	m_window = new RoomModelDialog;
+	QVERIFY(ShellTest::waitForWindow(*m_window));
+	// its schedules are daily cycles: their editors are the widest pages of the load tabs
+	QVERIFY(m_window->loadProject(ShellTest::exampleProject(), false));
+	m_window->onEnableMoistureBalanceInputs(true);
+	m_window->resize(1066, 666);
+	QTabWidget* tabs = m_window->tabWidget();
+	QStringList wide;
+	for (int i = 0; i < tabs->count(); ++i) {
+		tabs->setCurrentIndex(i);
+		QApplication::processEvents();
+		const QScrollArea* frame = qobject_cast<const QScrollArea*>(tabs->widget(i));
+		if (frame->horizontalScrollBar()->maximum() > 0)
+			wide << QString("%1 (%2 > %3)").arg(tabs->tabText(i)).arg(frame->widget()->minimumSizeHint().width())
+				.arg(frame->viewport()->width());
+		GuiTest::saveScreenshot(m_window, QString("main_window_1066_%1_%2").arg(language).arg(i));
+	}
+	// the long ventilation type shortened with an ellipsis, not cut off
+	ElidingComboBox* ventilationType = m_window->findChild<MechanicalVentilationInputWidget*>()
+		->findChild<ElidingComboBox*>("comboBoxType");
+	ventilationType->setCurrentIndex(1);
+	tabs->setCurrentIndex(4);
+	QApplication::processEvents();
+	const QString narrowText = ventilationType->shownText();
+	GuiTest::saveScreenshot(m_window, QString("main_window_1066_%1_ventilation").arg(language));
+
+	// in a window of the whole screen the labels of the pages stand in one line (those of the schedule
+	// editors wrap to the width of their day lists) and the type shows whole
+	m_window->resize(1600, 1000);
+	QStringList wrapped;
+	for (int i = 0; i < tabs->count(); ++i) {
+		tabs->setCurrentIndex(i);
+		QApplication::processEvents();
+		for (const WrappingLabel* label : tabs->widget(i)->findChildren<WrappingLabel*>())
+			if (label->isVisible() && !insideScheduleEditor(label) && label->height() >= 2*label->fontMetrics().lineSpacing())
+				wrapped << label->text();
+	}
+	tabs->setCurrentIndex(4);
+	QApplication::processEvents();
+	const QString wideText = ventilationType->shownText();
+	Ornex::LanguageHandler::instance().installTranslator("en");
+	QApplication::setFont(font);
+	QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
+	QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(", ")));
+	QCOMPARE(wideText, ventilationType->currentText());
+	QVERIFY2(narrowText == wideText || (narrowText.endsWith(QChar(0x2026)) && wideText.startsWith(narrowText.chopped(1))),
+			 qPrintable(narrowText));
+}

@@ -19,6 +19,7 @@
 #include "InputTestSupport.h"
 
 #include "Ornex_Directories.h"
+#include "Ornex_LanguageHandler.h"
 #include "Ornex_ValidatingLineEdit.h"
 #include "RZ_Climate.h"
 #include "RZ_Database.h"
@@ -63,6 +64,8 @@ private slots:
 	void infoHtml();
 	void managedClimateSelection();
 	void initialResizeAndAdvancedFields();
+	void pageFitsTheInputArea_data();
+	void pageFitsTheInputArea();
 	void screenshots();
 
 private:
@@ -574,6 +577,38 @@ void CalculationInputWidgetTest::initialResizeAndAdvancedFields() {
 	QVERIFY(child<QLabel>("labelCapacity")->isVisible());
 	toggle->click();
 	QVERIFY(lineEdit("lineEditCapacity")->isHidden());
+}
+
+
+void CalculationInputWidgetTest::pageFitsTheInputArea_data() {
+	QTest::addColumn<QString>("language");
+	QTest::newRow("en") << "en";
+	QTest::newRow("de") << "de";
+}
+
+
+void CalculationInputWidgetTest::pageFitsTheInputArea() {
+	// the input area of the main window of a first start on a 1600 x 1000 screen, in the desktop's
+	// 9 point font: after the first resize, which fixes the width of the room's label column, the
+	// page needs no sideways scrolling
+	QFETCH(QString, language);
+	const int INPUT_AREA_WIDTH = 990;
+	Ornex::LanguageHandler::instance().setup("WendoraTest", "CalculationInputWidgetTest", "Wendora");
+	Ornex::LanguageHandler::instance().installTranslator(language);
+	const QFont font = QApplication::font();
+	QApplication::setFont(QFont("DejaVu Sans", 9));
+	delete m_page;
+	m_page = new CalculationInputWidget(nullptr, &m_db, &m_climate, &m_room);
+	m_page->resize(INPUT_AREA_WIDTH, 330);
+	m_page->show();
+	m_page->updateUI();
+	QVERIFY(QTest::qWaitForWindowExposed(m_page));
+	m_page->initialResize();
+	const int width = m_page->minimumSizeHint().width();
+	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_input_area_") + language);
+	QApplication::setFont(font);
+	Ornex::LanguageHandler::instance().installTranslator("en");
+	QVERIFY2(width <= INPUT_AREA_WIDTH, qPrintable(QString::number(width)));
 }
 
 

@@ -126,8 +126,8 @@ private slots:
 	void occupancyTimeWindow();
 	void ventilationDefaults();
 	void mechanicalVentilationTypes();
-	void germanPagesFitTheInputArea_data();
-	void germanPagesFitTheInputArea();
+	void pagesFitTheInputArea_data();
+	void pagesFitTheInputArea();
 	void screenshots();
 };
 
@@ -564,21 +564,25 @@ void ScheduleInputPagesTest::mechanicalVentilationTypes() {
 }
 
 
-void ScheduleInputPagesTest::germanPagesFitTheInputArea_data() {
+void ScheduleInputPagesTest::pagesFitTheInputArea_data() {
 	QTest::addColumn<QString>("page");
-	for (const char* name : {"heating", "cooling", "equipment", "occupancy", "moisture", "natural", "mechanical"})
-		QTest::newRow(name) << name;
+	QTest::addColumn<QString>("language");
+	for (const char* language : {"en", "de"})
+		for (const char* name : {"heating", "cooling", "equipment", "occupancy", "moisture", "natural", "mechanical"})
+			QTest::newRow(qPrintable(QString("%1 %2").arg(name, language))) << name << language;
 }
 
 
-void ScheduleInputPagesTest::germanPagesFitTheInputArea() {
-	// the input area of a main window of two thirds of a full HD screen, in the desktop's 9 point font
-	// (the test platform's own font is larger): no page asks for sideways scrolling there, whatever
-	// its type and schedule kind (a stacked page is as wide as its widest page)
+void ScheduleInputPagesTest::pagesFitTheInputArea() {
+	// the input area of the main window of a first start on a 1600 x 1000 screen (two thirds of its
+	// width, 1066 pixels, less the button bar and the vertical scroll bar), in the desktop's 9 point
+	// font (the test platform's own font is larger): no page asks for sideways scrolling there,
+	// whatever its type and schedule kind (a stacked page is as wide as its widest page)
 	QFETCH(QString, page);
-	const int INPUT_AREA_WIDTH = 1204;
+	QFETCH(QString, language);
+	const int INPUT_AREA_WIDTH = 990;
 	Ornex::LanguageHandler::instance().setup("WendoraTest", "ScheduleInputPagesTest", "Wendora");
-	Ornex::LanguageHandler::instance().installTranslator("de");
+	Ornex::LanguageHandler::instance().installTranslator(language);
 	const QFont font = QApplication::font();
 	QApplication::setFont(QFont("DejaVu Sans", 9));
 	{

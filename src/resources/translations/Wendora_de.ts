@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Anisotropic diffuse radiation model</source>
-        <translation>Anisotropes Modell der Diffusstrahlung</translation>
+        <translation>Anisotrope Diffusstrahlung</translation>
     </message>
     <message>
         <source>Select the calculation mode. Custom climate data with DIN 4108-2 settings is intended for scenario simulations and is not a normative DIN 4108-2 assessment.</source>
