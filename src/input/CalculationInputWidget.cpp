@@ -310,6 +310,14 @@ void CalculationInputWidget::climateLocationChanged(int index) {
 			tr("Could not load climatic data in directory '%1', see error log '%2' for details!")
 				.arg(path, Ornex::Directories::globalLogFile()));
 		m_ui->textBrowserClimateDataInfo->clear();
+		// the climate loaded before stays in effect (the room and the run use it): the list shows it
+		// again instead of the entry that failed
+		const int inEffect = locationIndex(m_climate->currentClimateDataPath());
+		if (inEffect >= 0 && inEffect != index) {
+			const QSignalBlocker blocker(m_ui->comboBoxLocation);
+			m_ui->comboBoxLocation->setCurrentIndex(inEffect);
+			m_ui->textBrowserClimateDataInfo->setHtml(climateInfoHtml(m_climate->m_location, Ornex::LanguageHandler::langId()));
+		}
 		return;
 	}
 	applySummerClimateRegionByCity(m_room->m_din4108_2Assessment, m_climate->m_location.m_city);

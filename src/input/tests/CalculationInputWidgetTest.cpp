@@ -465,7 +465,9 @@ void CalculationInputWidgetTest::unloadableClimateChangesNothing() {
 		QCOMPARE(m_climate.m_airTemperature[4000], temperature);
 		QCOMPARE(m_room.m_climateDataFilePath, REGION_B);
 		QCOMPARE(m_room.m_din4108_2Assessment.m_summerClimateRegion, 1);
-		QVERIFY(child<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText().isEmpty());
+		// the list and the info show the climate still in effect, not the entry that failed
+		QCOMPARE(locations()->currentData().toString(), REGION_B);
+		QVERIFY(child<QTextBrowser>("textBrowserClimateDataInfo")->toPlainText().contains("Region B"));
 	}
 	QCOMPARE(loadSpy.count(), 0);
 	QFile::remove(damaged);
