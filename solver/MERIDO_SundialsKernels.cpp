@@ -14,7 +14,7 @@ namespace {
 
 /*! The vector kernels are built twice where the toolchain can choose a version when the program starts: for
 	processors with AVX2 (twice the numbers per instruction, about 5 % of an annual run) and for all others. Both
-	versions do the same floating-point operations (no fused multiply-add, sums in order), so results do not
+	versions do the same floating-point operations (no fused multiply-add, sums in a fixed order), so results do not
 	depend on the processor. */
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
 #define MERIDO_VECTOR_KERNEL __attribute__((target_clones("avx2", "default")))
@@ -88,11 +88,20 @@ double weightedRmsNorm(N_Vector x, N_Vector w) {
 	const sunindextype n = length(x);
 	const double * xd = data(x);
 	const double * wd = data(w);
-	double sum = 0;
-	for (sunindextype i = 0; i < n; ++i) {
+	// four partial sums, element i into sum i mod 4: CVODE takes this norm several times a step, and one sum
+	// would wait for each addition (the same order on every processor, so the results still do not depend on it)
+	double part[4] = {0, 0, 0, 0};
+	sunindextype i = 0;
+	for (; i + 4 <= n; i += 4)
+		for (int k = 0; k < 4; ++k) {
+			const double p = xd[i + k]*wd[i + k];
+			part[k] += p*p;
+		}
+	for (int k = 0; i < n; ++i, ++k) {
 		const double p = xd[i]*wd[i];
-		sum += p*p;
+		part[k] += p*p;
 	}
+	double sum = (part[0] + part[1]) + (part[2] + part[3]);
 	sum /= n;
 	return sum <= 0 ? 0.0 : std::sqrt(sum);
 }
