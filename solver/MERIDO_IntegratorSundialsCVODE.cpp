@@ -347,7 +347,10 @@ int IntegratorSundialsCVODE::step() {
 		m_data->m_offsetNumNIters = m_data->m_statNumNIters;
 		m_data->m_offsetNumNCFails = m_data->m_statNumNCFails;
 		m_data->m_offsetNumErrFails = m_data->m_statNumErrFails;
-		CVodeSetInitStep(mem, m_data->m_dt);
+		// CVODE estimates the first step from the derivatives after the restart: the last step before it was often
+		// cut short by a stop time, and a step that suited the old inputs seldom suits the new ones (a third of the
+		// failed steps of an annual run)
+		CVodeSetInitStep(mem, 0.0);
 		int res = CVodeReInit(mem, m_data->m_t, m_data->m_y);
 		if (res != CV_SUCCESS) {
 			ZUL::sendMessage(ZUL::ArgString("CVodeReInit() returned with error code %1.").arg(res),

@@ -35,6 +35,33 @@ void checkSeries(const std::vector<double> & v, const std::string & what, bool a
 	}
 }
 
+/*! The cells of a construction from its outer side (cell 0) to the room side: cell i holds
+	C_i dT_i/dt = q_i - q_i+1 with q_i = (T_i-1 - T_i) G_i [W/m2], q_0 from the temperature behind it, the last flux
+	to the inside surface at Ts. Writes the derivatives (when ydot is given) and the width-weighted mean
+	temperature, returns q_0. A function of its own: the loop keeps its sums in registers. */
+double cellChain(unsigned int cc, const unsigned int * idx, const double * G, const double * invC,
+				 const double * meanWeight, double Tbehind, double Ts, const double * y, double * ydot,
+				 double & meanTemperature)
+{
+	const double fluxIn = (Tbehind - y[idx[0]])*G[0];
+	double fin = fluxIn;
+	double Ti = y[idx[0]];
+	double meanT = 0;
+	for (unsigned int i = 0; i + 1 < cc; ++i) {
+		const double Tnext = y[idx[i + 1]];
+		const double fout = (Ti - Tnext)*G[i + 1];
+		if (ydot)
+			ydot[idx[i]] = (fin - fout)*invC[i];
+		fin = fout;
+		meanT += Ti*meanWeight[i];
+		Ti = Tnext;
+	}
+	if (ydot)
+		ydot[idx[cc - 1]] = (fin - (Ti - Ts)*G[cc])*invC[cc - 1];
+	meanTemperature = meanT + Ti*meanWeight[cc - 1];
+	return fluxIn;
+}
+
 } // namespace
 
 
@@ -529,26 +556,8 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 		double fluxOut; // into the construction at its outer side, W/m2
 		if (cc > 0) {
 			// cell i: C_i dT_i/dt = q_i - q_i+1, q_i = (T_i-1 - T_i)/R_i [W/m2]; q_0 from T_eq through rse + R_0
-			const unsigned int * idx = m_cellIndex[c].data();
-			const double * G = m_cellConductances[c].data();
-			const double * invC = m_inverseCapacities[c].data();
-			const double * meanWeight = m_meanWeights[c].data();
-			fluxOut = (Teq[c] - y[idx[0]])*G[0];
-			double fin = fluxOut;
-			double Ti = y[idx[0]];
-			double meanT = 0;
-			for (unsigned int i = 0; i + 1 < cc; ++i) {
-				const double Tnext = y[idx[i + 1]];
-				const double fout = (Ti - Tnext)*G[i + 1];
-				if (ydot)
-					ydot[idx[i]] = (fin - fout)*invC[i];
-				fin = fout;
-				meanT += Ti*meanWeight[i];
-				Ti = Tnext;
-			}
-			if (ydot)
-				ydot[idx[cc - 1]] = (fin - (Ti - Ts)*G[cc])*invC[cc - 1];
-			r.m_meanTemperature = meanT + Ti*meanWeight[cc - 1];
+			fluxOut = cellChain(cc, m_cellIndex[c].data(), m_cellConductances[c].data(), m_inverseCapacities[c].data(),
+								m_meanWeights[c].data(), Teq[c], Ts, y, ydot, r.m_meanTemperature);
 		}
 		else {
 			fluxOut = (Teq[c] - Ts)*s.m_G;
@@ -680,11 +689,16 @@ bool RoomBalanceModel::evaluate(double t, unsigned int hour, const double * y, d
 	m_regime = regime;
 
 	if (ydot) {
-		// a NaN or an infinity in any derivative makes the sum NaN or infinite
-		double sum = 0;
-		for (unsigned int i = 0; i < m_n; ++i)
-			sum += ydot[i];
-		return std::isfinite(sum);
+		// a NaN or an infinity in any derivative makes a sum NaN or infinite (four of them: no chain of additions
+		// that waits for each)
+		double sum[4] = {0, 0, 0, 0};
+		unsigned int i = 0;
+		for (; i + 4 <= m_n; i += 4)
+			for (unsigned int k = 0; k < 4; ++k)
+				sum[k] += ydot[i + k];
+		for (; i < m_n; ++i)
+			sum[0] += ydot[i];
+		return std::isfinite(sum[0]) && std::isfinite(sum[1]) && std::isfinite(sum[2]) && std::isfinite(sum[3]);
 	}
 	return true;
 }
