@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include "ConstructionSelectionWidget.h"
 #include "ConstructionTableModel.h"
@@ -81,6 +82,20 @@ QRect dropDownRect(int left, int top, int width, const QRect& viewport) {
 	if (viewport.height() - top < minHeight)
 		top = std::max(0, viewport.height() - minHeight);
 	return QRect(left, top, width, viewport.height() - top);
+}
+
+/*! A selection editor reaches down to the viewport's bottom, its buttons last: where the table lies
+	on a page that scrolls (the main window's input area is low), the page scrolls so that the
+	editor is seen whole.
+*/
+void scrollIntoView(QWidget* editor) {
+	for (QWidget* w = editor->parentWidget(); w != nullptr; w = w->parentWidget()) {
+		QScrollArea* area = qobject_cast<QScrollArea*>(w);
+		if (area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(editor)) {
+			area->ensureWidgetVisible(editor, 0, 0);
+			return;
+		}
+	}
 }
 
 } // namespace
@@ -224,15 +239,19 @@ void ConstructionTableDelegate::updateEditorGeometry(QWidget* editor, const QSty
 	const bool inView = viewportGeometry(editor, viewport);
 	switch (index.column()) {
 		case ConstructionTableModel::CONSTRUCTION_TYPE:
-			if (inView)
+			if (inView) {
 				editor->setGeometry(dropDownRect(cell.left(), cell.top(), int((viewport.width() - cell.left()) * 0.7), viewport));
-			else
+				scrollIntoView(editor);
+			}
+			else {
 				editor->setGeometry(cell.left(), cell.top(), 1200, 600);
+			}
 			return;
 		case ConstructionTableModel::WINDOW_TYPE:
 			if (inView) {
 				const int left = int(viewport.left() + viewport.width() * 0.1);
 				editor->setGeometry(dropDownRect(left, cell.top(), int((viewport.width() - left) * 0.9), viewport));
+				scrollIntoView(editor);
 			}
 			else {
 				editor->setGeometry(cell.left(), cell.top(), 1000, 600);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "GuiTest_Main.h"
+#include "GuiTest_DesktopLook.h"
 
 #include <QAction>
 #include <QSettings>
@@ -387,9 +388,7 @@ void MainWindowTest::pagesFitAWindowOfTwoThirdsOfTheScreen() {
 	// platform's own font is larger): no input page scrolls sideways, in either language
 	QFETCH(QString, language);
 	delete m_window;
-	const QFont font = QApplication::font();
-	QApplication::setFont(QFont("DejaVu Sans", 9));
-	Ornex::LanguageHandler::instance().installTranslator(language);
+	const GuiTest::DesktopLook look(language);
 	m_window = new RoomModelDialog;
 	QVERIFY(ShellTest::waitForWindow(*m_window));
 	// its schedules are daily cycles: their editors are the widest pages of the load tabs
@@ -430,8 +429,6 @@ void MainWindowTest::pagesFitAWindowOfTwoThirdsOfTheScreen() {
 	tabs->setCurrentIndex(4);
 	QApplication::processEvents();
 	const QString wideText = ventilationType->shownText();
-	Ornex::LanguageHandler::instance().installTranslator("en");
-	QApplication::setFont(font);
 	QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
 	QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(", ")));
 	QCOMPARE(wideText, ventilationType->currentText());

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "GuiTest_Main.h"
+#include "GuiTest_DesktopLook.h"
 #include "ClimateTestDatabases.h"
 #include "InputTestSupport.h"
 
@@ -596,9 +597,7 @@ void CalculationInputWidgetTest::pageFitsTheInputArea() {
 	QFETCH(QString, language);
 	const int INPUT_AREA_WIDTH = 990;
 	Ornex::LanguageHandler::instance().setup("WendoraTest", "CalculationInputWidgetTest", "Wendora");
-	Ornex::LanguageHandler::instance().installTranslator(language);
-	const QFont font = QApplication::font();
-	QApplication::setFont(QFont("DejaVu Sans", 9));
+	const GuiTest::DesktopLook look(language);
 	delete m_page;
 	m_page = new CalculationInputWidget(nullptr, &m_db, &m_climate, &m_room);
 	m_page->resize(INPUT_AREA_WIDTH, 330);
@@ -608,8 +607,6 @@ void CalculationInputWidgetTest::pageFitsTheInputArea() {
 	m_page->initialResize();
 	const int width = m_page->minimumSizeHint().width();
 	GuiTest::saveScreenshot(m_page, QStringLiteral("room_page_input_area_") + language);
-	QApplication::setFont(font);
-	Ornex::LanguageHandler::instance().installTranslator("en");
 	QVERIFY2(width <= INPUT_AREA_WIDTH, qPrintable(QString::number(width)));
 }
 

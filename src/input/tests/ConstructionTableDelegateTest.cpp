@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -51,6 +53,7 @@ private slots:
 	void selectionEditorsInTheTable_data();
 	void selectionEditorsInTheTable();
 	void selectionEditorGeometry();
+	void selectionEditorScrollsThePageIntoView();
 	void fileButton();
 	void paintsEditableCells();
 	void exampleProjectScreenshots();
@@ -307,6 +310,42 @@ void ConstructionTableDelegateTest::selectionEditorGeometry() {
 	WindowSelectionWidget aloneWindow(nullptr, &m_db);
 	m_delegate->updateEditorGeometry(&aloneWindow, option, m_model->index(0, Model::WINDOW_TYPE));
 	QCOMPARE(aloneWindow.geometry(), QRect(10, 20, 1000, 600));
+}
+
+
+void ConstructionTableDelegateTest::selectionEditorScrollsThePageIntoView() {
+	// the table low on a page that scrolls, as on the room page in a window of two thirds of the
+	// screen's height: the editor of a cell, down to its buttons, comes into view
+	QScrollArea area;
+	// the page goes with the scroll area; the view leaves it first and stays for cleanup()
+	struct Release { QWidget* m_view; ~Release() { m_view->setParent(nullptr); } } release{m_view};
+	QWidget* page = new QWidget;
+	QVBoxLayout* layout = new QVBoxLayout(page);
+	QWidget* above = new QWidget(page);
+	above->setMinimumHeight(200);
+	layout->addWidget(above);
+	m_view->setParent(page);
+	m_view->setMinimumHeight(260);
+	layout->addWidget(m_view);
+	area.setWidgetResizable(true);
+	area.setWidget(page);
+	area.resize(900, 300);
+	area.show();
+	QVERIFY(QTest::qWaitForWindowExposed(&area));
+	QCOMPARE(area.verticalScrollBar()->value(), 0);
+
+	for (int column : {int(Model::CONSTRUCTION_TYPE), int(Model::WINDOW_TYPE)}) {
+		area.verticalScrollBar()->setValue(0);
+		m_view->edit(m_model->index(0, column));
+		QWidget* editor = m_view->indexWidget(m_model->index(0, column));
+		QVERIFY(editor != nullptr);
+		const QRect shown(editor->mapTo(area.viewport(), QPoint(0, 0)), editor->size());
+		QVERIFY2(area.viewport()->rect().contains(shown), qPrintable(QString("%1 %2 %3 %4")
+			.arg(shown.top()).arg(shown.bottom()).arg(area.viewport()->height()).arg(column)));
+		QVERIFY(area.verticalScrollBar()->value() > 0);
+		buttonOf(editor, QStringLiteral("Cancel"))->click();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
 }
 
 

@@ -1,4 +1,5 @@
 #include "GuiTest_Main.h"
+#include "GuiTest_DesktopLook.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -582,16 +583,10 @@ void ScheduleInputPagesTest::pagesFitTheInputArea() {
 	QFETCH(QString, language);
 	const int INPUT_AREA_WIDTH = 990;
 	Ornex::LanguageHandler::instance().setup("WendoraTest", "ScheduleInputPagesTest", "Wendora");
-	Ornex::LanguageHandler::instance().installTranslator(language);
-	const QFont font = QApplication::font();
-	QApplication::setFont(QFont("DejaVu Sans", 9));
-	{
-		Page p(page);
-		const int width = p.widget->minimumSizeHint().width();
-		QApplication::setFont(font);
-		Ornex::LanguageHandler::instance().installTranslator("en");
-		QVERIFY2(width <= INPUT_AREA_WIDTH, qPrintable(QString::number(width)));
-	}
+	const GuiTest::DesktopLook look(language);
+	Page p(page);
+	const int width = p.widget->minimumSizeHint().width();
+	QVERIFY2(width <= INPUT_AREA_WIDTH, qPrintable(QString::number(width)));
 }
 
 
