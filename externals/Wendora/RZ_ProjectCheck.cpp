@@ -104,7 +104,8 @@ void checkConstructionType(const ConstructionType & ct, const Database & db, con
 
 
 void checkComponent(const RoomConstruction & rc, unsigned int i, const Room & room, const Database & db) {
-	const std::string name = "Component #" + std::to_string(i + 1);
+	// numbered as in the component table and the report (the first is 0)
+	const std::string name = "Component " + std::to_string(i);
 	const Element e(name);
 	if (rc.m_kind < RoomConstruction::RCT_Outside || rc.m_kind > RoomConstruction::RCT_FixedTemperature)
 		e.refuse(ZUL::ArgString("kind %1 is unknown.").arg(rc.m_kind).str());

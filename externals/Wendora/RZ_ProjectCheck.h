@@ -10,7 +10,8 @@ class Room;
 /*! Refuses a project whose inputs no real room can have, before the model is built from it: a value that is
 	not a finite number (NaN and infinity are never an input), or one outside the bounds below. The exception
 	(ZUL::Exception) names the element, the quantity, the value and its bounds, for example
-	"Component #2: absorption coefficient 2 lies outside 0 to 1.".
+	"Component 1: absorption coefficient 2 lies outside 0 to 1." (components are numbered from 0, as in
+	the component table).
 
 	Bounds (SI units as the project stores them, temperatures in C unless said otherwise):
 	  room            floor area (0, 100000] m2, height (0, 100] m, additional mass [0, 1e7] kg with a specific

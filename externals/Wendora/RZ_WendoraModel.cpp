@@ -44,7 +44,8 @@ const double SURFACE_MOISTURE_CAPACITY = 0.03;
 const double DEFAULT_WINDOW_HEIGHT = 1.5;
 
 std::string componentName(unsigned int i) {
-	return "Component #" + std::to_string(i + 1);
+	// numbered as in the component table and the report (the first is 0)
+	return "Component " + std::to_string(i);
 }
 
 } // namespace

@@ -116,34 +116,34 @@ TEST_F(ProjectCheck, Room) {
 TEST_F(ProjectCheck, Components) {
 	check({
 		{ "absorptance 2", [](Room & r, Database &) { r.m_constructions[0].m_absorptionCoefficient = 2; },
-		  "Component #1: absorption coefficient 2 lies outside 0 to 1." },
+		  "Component 0: absorption coefficient 2 lies outside 0 to 1." },
 		{ "absorptance -1", [](Room & r, Database &) { r.m_constructions[1].m_absorptionCoefficient = -1; },
-		  "Component #2: absorption coefficient -1" },
+		  "Component 1: absorption coefficient -1" },
 		{ "absorptance 1e9", [](Room & r, Database &) { r.m_constructions[0].m_absorptionCoefficient = 1e9; },
 		  "absorption coefficient 1e+09" },
 		{ "Rsi 1e-300", [](Room & r, Database &) { r.m_constructions[2].m_rsi = 1e-300; },
-		  "Component #3: inside surface resistance 1e-300 m2K/W lies outside 0.01 to 2 m2K/W." },
-		{ "Rse NaN", [](Room & r, Database &) { r.m_constructions[0].m_rse = NaN; }, "Component #1: outside surface resistance is not a number." },
+		  "Component 2: inside surface resistance 1e-300 m2K/W lies outside 0.01 to 2 m2K/W." },
+		{ "Rse NaN", [](Room & r, Database &) { r.m_constructions[0].m_rse = NaN; }, "Component 0: outside surface resistance is not a number." },
 		{ "window of 1e9 m2", [](Room & r, Database &) { r.m_constructions[0].m_windowArea = 1e9; },
-		  "Component #1: window area 1e+09 m2 lies outside 0 to 10000 m2." },
+		  "Component 0: window area 1e+09 m2 lies outside 0 to 10000 m2." },
 		{ "negative opaque area", [](Room & r, Database &) { r.m_constructions[4].m_opaqueArea = -2; },
-		  "Component #5: opaque area -2 m2" },
+		  "Component 4: opaque area -2 m2" },
 		{ "orientation NaN", [](Room & r, Database &) { r.m_constructions[0].m_orientation = NaN; },
-		  "Component #1: orientation is not a number." },
+		  "Component 0: orientation is not a number." },
 		{ "inclination 200", [](Room & r, Database &) { r.m_constructions[0].m_inclination = 200; }, "inclination 200 deg" },
-		{ "unknown kind", [](Room & r, Database &) { r.m_constructions[2].m_kind = 7; }, "Component #3: kind 7 is unknown." },
+		{ "unknown kind", [](Room & r, Database &) { r.m_constructions[2].m_kind = 7; }, "Component 2: kind 7 is unknown." },
 		{ "neighbour at 1e5 K", [](Room & r, Database &) {
 			r.m_constructions[3].m_kind = RoomConstruction::RCT_FixedTemperature;
-			r.m_constructions[3].m_oppositeTemperature = 1e5; }, "Component #4: opposite temperature 100000 K" },
+			r.m_constructions[3].m_oppositeTemperature = 1e5; }, "Component 3: opposite temperature 100000 K" },
 		{ "unknown window type", [](Room & r, Database &) { r.m_constructions[0].m_windowTypeId = 9999; },
 		  "Window type with id 9999 does not exist in the database." },
 		{ "overhang width NaN", [](Room & r, Database &) {
 			StructuralShading & s = r.m_shadingControlModel.m_structuralShading[0];
 			s.m_hasOverhang = true;
-			s.m_overhangWidth = NaN; }, "Component #1, structural shading, overhang: width is not a number." },
+			s.m_overhangWidth = NaN; }, "Component 0, structural shading, overhang: width is not a number." },
 		{ "window height 1e308", [](Room & r, Database &) {
 			r.m_shadingControlModel.m_structuralShading[1].m_windowHeight = 1e308; },
-		  "Component #2, structural shading: window height 1e+308 m" },
+		  "Component 1, structural shading: window height 1e+308 m" },
 	});
 }
 
@@ -151,7 +151,7 @@ TEST_F(ProjectCheck, Components) {
 TEST_F(ProjectCheck, LayersAndDatabaseItems) {
 	check({
 		{ "layer of 1e-300 m", [](Room &, Database & db) { db.constructionById(1001)->m_d[0] = 1e-300; },
-		  "Component #1, construction type '" },
+		  "Component 0, construction type '" },
 		{ "layer of 1e308 m", [](Room &, Database & db) { db.constructionById(1001)->m_d[0] = 1e308; },
 		  "layer 1: thickness 1e+308 m lies outside 0.0001 to 10 m." },
 		{ "density 0", [](Room &, Database & db) { wallMaterial(db).m_rho = 0; },
@@ -164,7 +164,7 @@ TEST_F(ProjectCheck, LayersAndDatabaseItems) {
 		{ "window U-value NaN", [](Room &, Database & db) { db.windowById(2003)->m_uValue = NaN; }, "U-value is not a number." },
 		{ "g-value 2", [](Room &, Database & db) { db.windowById(2003)->m_gValue = 2; }, "g-value 2 lies outside 0 to 1." },
 		{ "shading factor 2", [](Room &, Database & db) { db.shadingTypeById(3001)->m_shadingFactor = 2; },
-		  "Component #1, shading type '" },
+		  "Component 0, shading type '" },
 	});
 	// the layer message names the construction type and the layer
 	const std::string thin = refusal([](Room &, Database & db) { db.constructionById(1001)->m_d[0] = 1e-300; });

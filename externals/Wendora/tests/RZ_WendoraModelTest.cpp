@@ -198,7 +198,7 @@ TEST_F(ExampleProject, InvalidProjectIsRefusedNamingTheComponent) {
 		FAIL() << "missing construction type accepted";
 	}
 	catch (ZUL::Exception & ex) {
-		EXPECT_NE(ex.messageStack().find("Component #3"), std::string::npos) << ex.messageStack();
+		EXPECT_NE(ex.messageStack().find("Component 2"), std::string::npos) << ex.messageStack();
 	}
 	room = *s_room;
 	room.m_floorArea = 0;

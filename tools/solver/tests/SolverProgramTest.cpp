@@ -401,7 +401,7 @@ TEST_F(SolverProgram, ImpossibleInputsEndTheRunWithoutResults) {
 	const QByteArray base = example.readAll();
 	const struct { const char * m_name; const char * m_from; const char * m_to; const char * m_message; } cases[] = {
 		{ "absorptance", "<AbsorptionCoefficient>0.6</AbsorptionCoefficient>", "<AbsorptionCoefficient>2</AbsorptionCoefficient>",
-		  "Component #1: absorption coefficient 2 lies outside 0 to 1." },
+		  "Component 0: absorption coefficient 2 lies outside 0 to 1." },
 		{ "nan", "<InitialTemperature>20</InitialTemperature>", "<InitialTemperature>nan</InitialTemperature>",
 		  "Room: initial temperature is not a number." },
 		// the heating set point as an annual schedule without its hourly values
