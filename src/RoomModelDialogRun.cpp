@@ -106,6 +106,9 @@ void RoomModelDialog::showReport() {
 	std::unique_ptr<Ornex::ReportPreview> preview(new Ornex::ReportPreview(report.get(), data.get(), this));
 	preview->set(QString(), QString("%1 %2").arg(QString::fromUtf8(RZ::PROGRAM_NAME), QString::fromUtf8(RZ::LONG_VERSION)),
 				 m_modelInterface->m_room.m_projectInformation.m_projectName, tr("Assessment report"));
+	// the report of a saved project is proposed beside its file
+	if (!m_currentProjectFile.isEmpty())
+		preview->setPdfDirectory(QFileInfo(m_currentProjectFile).absolutePath());
 	preview->addPage(tr("Input options"), new WendoraReportPageWidget(preview.get(), m_modelInterface,
 																	  WendoraReportPageWidget::PK_InputOptions));
 	preview->addPage(tr("Output options"), new WendoraReportPageWidget(preview.get(), m_modelInterface,

@@ -45,6 +45,9 @@ public:
 	/*! Saves the report as a PDF file, without a dialog. A file that cannot be written gets a message and is
 		not created (an existing one stays as it was); returns false then. */
 	bool printToPdf(const QString& file);
+	/*! The folder that "Save as PDF" proposes first (the home folder until set); a saved PDF's folder
+		is proposed next time. */
+	void setPdfDirectory(const QString& dir) { m_pdfDirectory = dir; }
 
 	Report* report() const { return m_report; }
 	const ReportData* reportData() const { return m_data; }

@@ -100,8 +100,15 @@ void ReportActionTest::reportOfTheRunInItsPreview() {
 	// run from the report's run dialog, then the preview
 	ShellTest::whenModal<RunDialog>([](RunDialog* dialog) { dialog->accept(); });
 	SeenPreview first;
-	whenPreview(&window, first, [](Ornex::ReportPreview* preview) {
+	QString proposedPdf;
+	whenPreview(&window, first, [&proposedPdf](Ornex::ReportPreview* preview) {
 		GuiTest::saveScreenshot(preview, "main-window-report-preview");
+		GuiTest::FileDialogRecorder files;
+		for (QPushButton* button : preview->findChildren<QPushButton*>())
+			if (button->text() == "Save as PDF...")
+				button->click();
+		if (files.count() == 1)
+			proposedPdf = files.last().m_directory;
 		for (QCheckBox* box : preview->findChildren<QCheckBox*>())
 			if (box->text() == "Climate")
 				box->setChecked(false);
@@ -115,6 +122,8 @@ void ReportActionTest::reportOfTheRunInItsPreview() {
 	QCOMPARE(first.m_pageKinds, QList<int>({0, 1}));
 	QVERIFY(first.m_reportOfTheWindow);
 	QVERIFY(first.m_climateChecked);
+	// the PDF is proposed beside the project file
+	QCOMPARE(proposedPdf, QDir(m_dir.path()).filePath("Report.pdf"));
 	// closed: preview, data and report are gone, and so are the pages
 	QVERIFY(first.m_preview.isNull() && first.m_report.isNull());
 	for (QWidget* widget : QApplication::allWidgets())

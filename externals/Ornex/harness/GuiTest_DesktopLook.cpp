@@ -9,6 +9,7 @@ namespace GuiTest {
 DesktopLook::DesktopLook(const QString& language) :
 	m_applicationFont(QApplication::font())
 {
+	Ornex::LanguageHandler::setLangIdOfThisRun(language);
 	Ornex::LanguageHandler::instance().installTranslator(language);
 	QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
@@ -16,6 +17,7 @@ DesktopLook::DesktopLook(const QString& language) :
 
 DesktopLook::~DesktopLook() {
 	QApplication::setFont(m_applicationFont);
+	Ornex::LanguageHandler::setLangIdOfThisRun(QString());
 	Ornex::LanguageHandler::instance().installTranslator(QStringLiteral("en"));
 }
 

@@ -7,10 +7,11 @@
 
 namespace GuiTest {
 
-/*! While it lives, new widgets show their texts in the given language (its translator installed
-	through Ornex::LanguageHandler, which must be set up) and in the 9 point DejaVu Sans of a desktop
-	(the test platform's own font is larger), so that widths measured match what users see.
-	Afterwards the application font is the previous one and the texts are English again.
+/*! While it lives, new widgets show their texts in the given language (the language of this run and
+	its translator, through Ornex::LanguageHandler, which must be set up: database item names follow
+	it too) and in the 9 point DejaVu Sans of a desktop (the test platform's own font is larger), so
+	that widths measured match what users see. Afterwards the application font is the previous one,
+	the texts are English and the run's language is the stored one again.
 */
 class DesktopLook {
 public:
