@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -97,6 +98,7 @@ RoomModelDialog::RoomModelDialog(QWidget* parent) :
 	m_din4108_2InputWidget(nullptr),
 	m_advancedSettingsInputWidget(nullptr),
 	m_runProgressBar(nullptr),
+	m_cancelRunButton(nullptr),
 	m_resultsWidget(nullptr),
 	m_db(new RZ::Database),
 	m_climate(new RZ::Climate),
@@ -118,7 +120,8 @@ RoomModelDialog::RoomModelDialog(QWidget* parent) :
 	m_autoUpdater(nullptr),
 	m_running(false),
 	m_lastRunCompleted(false),
-	m_closeAfterRun(false)
+	m_closeAfterRun(false),
+	m_runCancelled(false)
 {
 	setObjectName("RoomModelDialog");
 	resize(505, 391);
@@ -170,6 +173,19 @@ void RoomModelDialog::setup() {
 			m_runProgressBar->setMaximum(100);
 			m_runProgressBar->setTextVisible(false);
 			m_runProgressBar->setMaximumHeight(10);
+			m_cancelRunButton = new QToolButton(this);
+			m_cancelRunButton->setObjectName("toolButtonCancelRun");
+			m_cancelRunButton->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+			m_cancelRunButton->setIconSize(QSize(12, 12));
+			m_cancelRunButton->setAutoRaise(true);
+			m_cancelRunButton->setText(tr("Cancel simulation"));
+			m_cancelRunButton->setToolTip(tr("Cancel simulation"));
+			// the bar keeps its place when the button hides after the run
+			QSizePolicy policy = m_cancelRunButton->sizePolicy();
+			policy.setRetainSizeWhenHidden(true);
+			m_cancelRunButton->setSizePolicy(policy);
+			m_cancelRunButton->hide();
+			connect(m_cancelRunButton, &QToolButton::clicked, this, &RoomModelDialog::onCancelRunClicked);
 			createLayout();
 
 			QSettings settings(RZ::INSTITUTION, RZ::PROGRAM_VERSION_NAME);
@@ -330,7 +346,12 @@ void RoomModelDialog::createLayout() {
 	QVBoxLayout* rightLayout = new QVBoxLayout(right);
 	rightLayout->setContentsMargins(0, 0, 0, 0);
 	rightLayout->addWidget(m_resultsWidget);
-	rightLayout->addWidget(m_runProgressBar);
+	QHBoxLayout* progressLayout = new QHBoxLayout;
+	progressLayout->setContentsMargins(0, 0, 0, 0);
+	progressLayout->setSpacing(2);
+	progressLayout->addWidget(m_runProgressBar, 1);
+	progressLayout->addWidget(m_cancelRunButton, 0);
+	rightLayout->addLayout(progressLayout);
 
 	m_splitter = new CustomSplitter(this);
 	m_splitter->addWidget(left);
@@ -499,8 +520,11 @@ void RoomModelDialog::onToolButtonEditShadingTypesClicked() {
 
 
 void RoomModelDialog::keyPressEvent(QKeyEvent* event) {
-	if (event->key() == Qt::Key_Escape)
-		event->accept();
+	if (event->key() != Qt::Key_Escape)
+		return;
+	event->accept();
+	if (m_running)
+		onCancelRunClicked();
 }
 
 

@@ -11,6 +11,7 @@ class QProgressBar;
 class QScrollArea;
 class QStackedLayout;
 class QTabWidget;
+class QToolButton;
 
 namespace Ornex {
 	class AutoUpdater;
@@ -58,7 +59,8 @@ class WindowDBWidget;
 	The simulation runs in-process on the GUI thread: the window is the model's notification
 	handler, and every progress notification moves the progress bar and processes pending events,
 	so the window stays responsive. Closing the window during a run asks first; an accepted close
-	ends the run at its next step and closes the window once the run has unwound.
+	ends the run at its next step and closes the window once the run has unwound. The stop button
+	beside the progress bar (or Escape) cancels the run at its next step and keeps the window.
 
 	The construction only creates the engine objects; setup() builds the window 25 ms after the
 	event loop started and shows it, so main() can name a project to open in between.
@@ -102,6 +104,7 @@ public:
 	ButtonBar* buttonBar() const { return m_buttonBar; }
 	QTabWidget* tabWidget() const { return m_tabWidget; }
 	QProgressBar* runProgressBar() const { return m_runProgressBar; }
+	QToolButton* cancelRunButton() const { return m_cancelRunButton; }
 	ResultsWidget* resultsWidget() const { return m_resultsWidget; }
 	QStackedLayout* stackedLayout() const { return m_stackedLayout; }
 	RZ::Room* room() const { return m_room; }
@@ -133,6 +136,8 @@ public slots:
 	void onToolButtonEditShadingTypesClicked();
 	void onToolButtonExportModelClicked();
 	void onToolButtonReportClicked();
+	/*! Cancels the running simulation at its next step; the run ends as aborted, without an error box. */
+	void onCancelRunClicked();
 	void onEnableMoistureBalanceInputs(bool on);
 	void onUpdateInfoRetrieved(int status, QString version);
 	void onUpdateSkipped(QString version);
@@ -140,7 +145,7 @@ public slots:
 	void save();
 
 protected:
-	/*! Escape is swallowed: it neither closes nor changes anything. */
+	/*! Escape is swallowed: it neither closes nor changes anything, except that it cancels a running simulation. */
 	void keyPressEvent(QKeyEvent* event) override;
 	/*! Asks whether to save; during a run an accepted close ends the run first. */
 	void closeEvent(QCloseEvent* event) override;
@@ -182,7 +187,7 @@ private:
 	QString runDirectory() const;
 	/*! The steps of runSimulation() after the fresh model was created. */
 	bool runSimulationSteps();
-	/*! Re-enables the project buttons and the model export after a run. */
+	/*! Re-enables the project buttons and the model export after a run; the cancel button shows only during a run. */
 	void setRunControlsEnabled(bool enabled);
 	/*! Points the message handler at the global log file again. */
 	void reopenGlobalLog();
@@ -207,6 +212,7 @@ private:
 	DIN4108_2InputWidget2*				m_din4108_2InputWidget;
 	AdvancedSettingsInputWidget*		m_advancedSettingsInputWidget;
 	QProgressBar*						m_runProgressBar;
+	QToolButton*						m_cancelRunButton;
 	ResultsWidget*						m_resultsWidget;
 
 	RZ::Database*						m_db;
@@ -242,6 +248,8 @@ private:
 	bool								m_lastRunCompleted;
 	/*! The user accepted a close during a run: the window closes once the run has unwound. */
 	bool								m_closeAfterRun;
+	/*! The user cancelled the current or last run. */
+	bool								m_runCancelled;
 };
 
 #endif // RoomModelDialogH

@@ -86,8 +86,8 @@ void RoomModelDialog::onToolButtonReportClicked() {
 				return;
 			}
 			if (!runSimulation()) {
-				// a close accepted during the run ends the program instead
-				if (!m_closeAfterRun)
+				// a close accepted during the run ends the program instead; a cancel was the user's choice
+				if (!m_closeAfterRun && !m_runCancelled)
 					Ornex::MessageDialog::critical(this, tr("Report Error"),
 						tr("There were errors during the simulation. Valid simulation results are needed for the report."));
 				return;
@@ -120,6 +120,7 @@ void RoomModelDialog::showReport() {
 bool RoomModelDialog::runSimulation() {
 	m_running = true;
 	m_lastRunCompleted = false;
+	m_runCancelled = false;
 	bool completed = false;
 	const bool noException = SlotGuard::run(this, RUN_FUNC_ID, [this, &completed]() { completed = runSimulationSteps(); });
 	if (!noException) {
@@ -246,6 +247,16 @@ bool RoomModelDialog::runSimulationSteps() {
 }
 
 
+void RoomModelDialog::onCancelRunClicked() {
+	if (!m_running || m_modelInterface->m_abort)
+		return;
+	// the engine stops at its next step; the run then unwinds as aborted
+	m_runCancelled = true;
+	m_modelInterface->m_abort = true;
+	m_cancelRunButton->setEnabled(false);
+}
+
+
 void RoomModelDialog::notify(double t) {
 	if (t > RZ::SECONDS_PER_YEAR)
 		t -= RZ::SECONDS_PER_YEAR;
@@ -274,6 +285,8 @@ void RoomModelDialog::setRunControlsEnabled(bool enabled) {
 	m_buttonBar->setButtonsEnabled(enabled);
 	// no second modal job may start inside a progress notification
 	m_exportModelAction->setEnabled(enabled);
+	m_cancelRunButton->setVisible(!enabled);
+	m_cancelRunButton->setEnabled(!enabled);
 }
 
 

@@ -1,5 +1,6 @@
 // Simulation run in the main window: run directory, screen log and results of a saved and of an
 // unsaved project, the progress of one and two years, a missing climate, closing during a run,
+// cancelling a run (button and Escape),
 // the report's "Skip simulation", and results that outlive New and database edits.
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private slots:
 	void missingClimateIsReportedAndTheButtonsComeBack();
 	void closingDuringTheRunAsksFirst();
 	void acceptedCloseEndsTheRunThenTheWindow();
+	void cancelEndsTheRunWithoutResultsOrErrorBox_data();
+	void cancelEndsTheRunWithoutResultsOrErrorBox();
 	void skipSimulationNeedsACompletedRun();
 	void resultsOutliveNewAndDatabaseEdits();
 
@@ -290,6 +293,86 @@ void SimulationRunTest::acceptedCloseEndsTheRunThenTheWindow() {
 	QVERIFY(ShellTest::waitFor([this]() { return !m_window->isVisible(); }));
 	QCOMPARE(m_boxes->count(), 1);
 	QCOMPARE(ShellTest::readText(file).toUtf8(), saved);
+}
+
+
+void SimulationRunTest::cancelEndsTheRunWithoutResultsOrErrorBox_data() {
+	QTest::addColumn<bool>("byEscape");
+	QTest::addColumn<bool>("fromReport");
+	QTest::newRow("button") << false << false;
+	QTest::newRow("Escape") << true << false;
+	QTest::newRow("button in the report's run") << false << true;
+}
+
+
+void SimulationRunTest::cancelEndsTheRunWithoutResultsOrErrorBox() {
+	QFETCH(bool, byEscape);
+	QFETCH(bool, fromReport);
+	const QString file = loadExample();
+	const QByteArray saved = ShellTest::readText(file).toUtf8();
+	QToolButton* cancel = m_window->cancelRunButton();
+	QVERIFY(cancel != nullptr);
+	QVERIFY(cancel->isHidden());
+	QCOMPARE(cancel->toolTip(), QString("Cancel simulation"));
+
+	// the button is pressed from inside the run, while the progress notification processes events
+	bool pressed = false;
+	bool shownDuringRun = false;
+	bool pictured = false;
+	const QMetaObject::Connection connection = connect(m_window->runProgressBar(), &QProgressBar::valueChanged, this,
+		[&](int hour) {
+			if (pressed || hour < 1000)
+				return;
+			pressed = true;
+			shownDuringRun = cancel->isVisible() && cancel->isEnabled();
+			if (!pictured) {
+				pictured = true;
+				GuiTest::saveScreenshot(m_window, "main_window_cancel_button_during_run");
+			}
+			QTimer::singleShot(0, m_window, [this, cancel, byEscape]() {
+				if (byEscape)
+					QTest::keyClick(m_window, Qt::Key_Escape);
+				else
+					cancel->click();
+			});
+		});
+	if (fromReport) {
+		acceptRunDialog();
+		m_window->buttonBar()->m_toolButtonReport->click();
+	}
+	else {
+		QVERIFY(!m_window->runSimulation());
+	}
+	disconnect(connection);
+	QVERIFY(pressed);
+	QVERIFY(shownDuringRun);
+
+	// aborted as by a close, without any box (nor the report's error box); the window stays
+	QCOMPARE(m_boxes->count(), 0);
+	QVERIFY(ShellTest::readText(m_dir.path() + "/house/log/screenlog.txt").contains("Simulation aborted."));
+	QVERIFY(!m_window->isRunning());
+	QVERIFY(projectButtonsEnabled(m_window->buttonBar()));
+	QVERIFY(m_window->exportModelAction()->isEnabled());
+	QVERIFY(cancel->isHidden());
+	QApplication::processEvents();
+	QVERIFY(m_window->isVisible());
+	QCOMPARE(ShellTest::readText(file).toUtf8(), saved);
+
+	// no partial results: the report cannot skip to them
+	QVERIFY(!m_window->modelInterface()->m_outputManager.m_valid);
+	skipInRunDialog();
+	m_window->buttonBar()->m_toolButtonReport->click();
+	QCOMPARE(m_boxes->count(), 1);
+	QCOMPARE(m_boxes->last().m_text, QString("Valid simulation results are needed for the report."));
+
+	// Escape outside a run changes nothing; the next run completes
+	QTest::keyClick(m_window, Qt::Key_Escape);
+	m_boxes->clear();
+	QVERIFY(m_window->runSimulation());
+	QCOMPARE(m_boxes->count(), 0);
+	QVERIFY(m_window->modelInterface()->m_outputManager.m_valid);
+	QCOMPARE(m_window->modelInterface()->m_outputManager.m_timePoints.size(), std::size_t(8761));
+	QVERIFY(cancel->isHidden());
 }
 
 

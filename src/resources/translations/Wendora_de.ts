@@ -4926,6 +4926,10 @@ Jetzt herunterladen? Sie wird beim nächsten Programmstart installiert.</transla
         <source>Output options</source>
         <translation>Ausgabeoptionen</translation>
     </message>
+    <message>
+        <source>Cancel simulation</source>
+        <translation>Simulation abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>RunDialog</name>
