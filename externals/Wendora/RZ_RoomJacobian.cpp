@@ -32,8 +32,10 @@ void RoomJacobian::setup(unsigned int n, const std::vector<unsigned int> & rows,
 	m_f2.resize(n);
 	m_increments.resize(n);
 	m_values.assign(m_rows.size(), 0.0);
+	m_kept.assign(KEPT, std::vector<double>(m_rows.size(), 0.0));
+	m_valid.assign(KEPT, false);
+	m_current = m_nextKept = 0;
 	m_evaluations = m_reuses = 0;
-	m_valuesValid = false;
 }
 
 
@@ -61,19 +63,31 @@ void RoomJacobian::elementPositions(unsigned int * rows, unsigned int * columns)
 
 
 int RoomJacobian::elements(double t, const double * y, const double * ydot, double * values) {
+	// a new Jacobian replaces the oldest kept one
+	const unsigned int slot = m_nextKept;
 	if (m_atEvaluationPoint || m_stillValid) {
 		const int res = m_f(t, y, m_f2.data());
 		if (res != 0)
 			return res;
-		if (m_valuesValid && m_stillValid && m_stillValid()) {
-			++m_reuses;
-			std::copy(m_values.begin(), m_values.end(), values);
-			return 0;
-		}
+		if (m_stillValid)
+			// the one handed out last first, then the others from the newest
+			for (unsigned int i = 0; i <= KEPT; ++i) {
+				const unsigned int k = i == 0 ? m_current : (m_nextKept + KEPT - i) % KEPT;
+				if ((i > 0 && k == m_current) || !m_valid[k] || !m_stillValid(k))
+					continue;
+				++m_reuses;
+				m_current = k;
+				if (m_reused)
+					m_reused(k);
+				std::copy(m_kept[k].begin(), m_kept[k].end(), m_values.begin());
+				std::copy(m_values.begin(), m_values.end(), values);
+				return 0;
+			}
 		if (m_atEvaluationPoint)
-			m_atEvaluationPoint();
+			m_atEvaluationPoint(slot);
 	}
 	++m_evaluations;
+	m_valid[slot] = false;
 	std::copy(y, y + m_n, m_y.begin());
 	for (std::size_t g = 0; g < m_groupColumns.size(); ++g) {
 		// the increment of the direct solvers' difference quotients
@@ -91,7 +105,10 @@ int RoomJacobian::elements(double t, const double * y, const double * ydot, doub
 	}
 	if (values != m_values.data())
 		std::copy(values, values + m_values.size(), m_values.begin());
-	m_valuesValid = true;
+	std::copy(m_values.begin(), m_values.end(), m_kept[slot].begin());
+	m_valid[slot] = true;
+	m_current = slot;
+	m_nextKept = (slot + 1) % KEPT;
 	return 0;
 }
 

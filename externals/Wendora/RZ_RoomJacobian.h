@@ -29,11 +29,18 @@ public:
 	void setup(unsigned int n, const std::vector<unsigned int> & rows, const std::vector<unsigned int> & columns,
 			   const std::vector<int> & columnGroup, Function f);
 
-	/*! Called after f was evaluated at the point of each new Jacobian (the model notes its regime there). */
-	std::function<void()>			m_atEvaluationPoint;
-	/*! Called after f was evaluated at the point of a requested Jacobian: true when the last one still holds
-		there (the model's regime is the same), so that it is handed out again without difference quotients. */
-	std::function<bool()>			m_stillValid;
+	/*! Number of Jacobians kept: the controls switch back and forth between a few regimes (heating holds the
+		set point, then not, then again), and a Jacobian formed for one of them serves its return. */
+	static constexpr unsigned int	KEPT = 32;
+	/*! Called after f was evaluated at the point of each new Jacobian, kept as number 'kept' (the model notes
+		its regime there for that number). */
+	std::function<void(unsigned int kept)>	m_atEvaluationPoint;
+	/*! Called after f was evaluated at the point of a requested Jacobian: true when the kept Jacobian number
+		'kept' holds there (the model's regime is the same), so that it is handed out again without difference
+		quotients. */
+	std::function<bool(unsigned int kept)>	m_stillValid;
+	/*! Called when the kept Jacobian number 'kept' is handed out again (the model's regime is that of it). */
+	std::function<void(unsigned int kept)>	m_reused;
 
 	/*! Band half-widths of the pattern. */
 	unsigned int upperBandwidth() const { return m_upper; }
@@ -66,9 +73,14 @@ private:
 	std::vector<double>				m_increments;
 	/*! Elements of the last setup() for jacTimesVec(). */
 	std::vector<double>				m_values;
+	/*! The kept Jacobians and which of them are complete, the one handed out last, and the one the next new
+		Jacobian replaces. */
+	std::vector<std::vector<double> >	m_kept;
+	std::vector<bool>				m_valid;
+	unsigned int					m_current = 0;
+	unsigned int					m_nextKept = 0;
 	unsigned long					m_evaluations = 0;
 	unsigned long					m_reuses = 0;
-	bool							m_valuesValid = false;
 };
 
 } // namespace RZ

@@ -113,15 +113,23 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 						 [this](double t, const double * y, double * ydot) {
 							 return MERIDO::IntegratorSundialsCVODE::evaluateModel(this, t, y, ydot);
 						 });
-		m_jacobian.m_atEvaluationPoint = [this]() {
-			m_jacobianRegime = m_balance.m_regime;
-			m_jacobianConvection = m_balance.convectiveCoefficients();
-			m_jacobianInputs = m_balance.jacobianInputs(m_lastHour);
+		m_keptJacobians.assign(RoomJacobian::KEPT, JacobianRegime());
+		m_jacobian.m_atEvaluationPoint = [this](unsigned int kept) {
+			JacobianRegime & r = m_keptJacobians[kept];
+			r.m_regime = m_balance.m_regime;
+			r.m_convection = m_balance.convectiveCoefficients();
+			r.m_inputs = m_balance.jacobianInputs(m_lastHour);
+			m_jacobianRegime = r;
 		};
-		// a Jacobian the integrator asks for after a restart or a failed step is often the last one still
-		m_jacobian.m_stillValid = [this]() {
-			return m_balance.m_regime == m_jacobianRegime && !convectionChanged(m_balance.convectiveCoefficients())
-					&& m_balance.jacobianInputs(m_lastHour) == m_jacobianInputs;
+		// a Jacobian the integrator asks for after a restart or a failed step is often the last one still, and
+		// when the controls return to an earlier regime, the one formed there
+		m_jacobian.m_stillValid = [this](unsigned int kept) {
+			const JacobianRegime & r = m_keptJacobians[kept];
+			return m_balance.m_regime == r.m_regime && !convectionChanged(m_balance.convectiveCoefficients(), r)
+					&& m_balance.jacobianInputs(m_lastHour) == r.m_inputs;
+		};
+		m_jacobian.m_reused = [this](unsigned int kept) {
+			m_jacobianRegime = m_keptJacobians[kept];
 		};
 		m_jacobianRefreshRequested = false;
 	}
@@ -182,12 +190,13 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 }
 
 
-bool WendoraModelInterface::convectionChanged(const std::vector<double> & h) const {
+bool WendoraModelInterface::convectionChanged(const std::vector<double> & h, const JacobianRegime & jacobian) {
 	// natural convection changes the Jacobian smoothly: a new one once a coefficient moved by a third
-	if (h.size() != m_jacobianConvection.size())
+	const std::vector<double> & hJ = jacobian.m_convection;
+	if (h.size() != hJ.size())
 		return true;
 	for (std::size_t i = 0; i < h.size(); ++i)
-		if (std::fabs(h[i] - m_jacobianConvection[i]) > 0.3*m_jacobianConvection[i])
+		if (std::fabs(h[i] - hJ[i]) > 0.3*hJ[i])
 			return true;
 	return false;
 }
@@ -370,8 +379,8 @@ void WendoraModelInterface::stepCompleted(double t, const double * y) {
 			CVodeSetLSetupFrequency(mem, FREQUENCY_NEVER);
 			m_jacobianRefreshRequested = false;
 		}
-		if (regime != m_jacobianRegime || convectionChanged(m_stepConvection)
-			|| m_balance.jacobianInputs(hour) != m_jacobianInputs) {
+		if (regime != m_jacobianRegime.m_regime || convectionChanged(m_stepConvection, m_jacobianRegime)
+			|| m_balance.jacobianInputs(hour) != m_jacobianRegime.m_inputs) {
 			CVodeSetJacEvalFrequency(mem, 1);
 			CVodeSetLSetupFrequency(mem, 1);
 			m_jacobianRefreshRequested = true;

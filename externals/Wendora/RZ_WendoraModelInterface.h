@@ -122,8 +122,16 @@ public:
 	QString						m_preconditioner;
 
 private:
-	/*! True when a convective coefficient h (of an evaluation) differs much from that of the last Jacobian. */
-	bool convectionChanged(const std::vector<double> & h) const;
+	/*! What a Jacobian depends on besides the network: the regime of the controls (RoomBalanceModel::m_regime),
+		the convective coefficients and the hourly inputs at the point where it was formed. */
+	struct JacobianRegime {
+		unsigned int			m_regime = 0;
+		std::vector<double>		m_convection;
+		std::array<double, 4>	m_inputs = {{ 0, 0, 0, 0 }};
+	};
+
+	/*! True when a convective coefficient h (of an evaluation) differs much from that of the Jacobian. */
+	static bool convectionChanged(const std::vector<double> & h, const JacobianRegime & jacobian);
 	/*! Flows of one evaluation: the balance model's room flows followed by the construction fluxes. */
 	void evaluateFlows(double t, unsigned int hour, const double * y, std::vector<double> & flows);
 
@@ -144,11 +152,10 @@ private:
 		of the record. */
 	std::vector<double>						m_airFlowsAtLastOutput;
 	std::vector<double>						m_airFlowsAtRecordStart;
-	/*! Regime of the controls (RoomBalanceModel::m_regime) at the point of the last Jacobian, and whether a
-		new Jacobian was requested for the next step because the regime changed. */
-	unsigned int							m_jacobianRegime = 0;
-	std::vector<double>						m_jacobianConvection;	///< convective coefficients there
-	std::array<double, 4>					m_jacobianInputs = {{ 0, 0, 0, 0 }};	///< its hourly inputs
+	/*! The regime of the Jacobian in use, those of the kept Jacobians (RoomJacobian), and whether a new
+		Jacobian was requested for the next step because the regime changed. */
+	JacobianRegime							m_jacobianRegime;
+	std::vector<JacobianRegime>				m_keptJacobians;
 	/*! Hour whose inputs the last evaluation of the derivatives used. */
 	unsigned int							m_lastHour = 0;
 	/*! Time and hour of the last evaluation by evaluateFlows() (NaN after one by the integrator). */
