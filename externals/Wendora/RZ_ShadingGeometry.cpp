@@ -43,6 +43,39 @@ double ShadingGeometry::sunlitFraction(double sx, double sy, double sz) const {
 			finB = m_finB.m_present && sx > 0;
 	const double invSz = sz != 0 ? 1/sz : 0, invSx = sx != 0 ? 1/sx : 0;
 	unsigned int lit = 0;
+	if (!finA && !finB) {
+		// the overhang alone: the points of a row it shades are one run of columns (their ray's x grows with the
+		// column), its ends estimated and then settled by the test of the points there
+		if (!overhang)
+			return 1;
+		const double centre = 0.5*b + m_overhang.m_offset, halfLength = 0.5*m_overhang.m_length;
+		for (unsigned int j = 0; j < N; ++j) {
+			const double pz = (j + 0.5)*h/N;
+			const double s = (h + m_overhang.m_distance - pz)*invSz;
+			const double sxs = s*sx;
+			if (!(s*sy <= m_overhang.m_depth) || !std::isfinite(sxs)) {
+				lit += N;
+				continue;
+			}
+			// (the test of the general case below, term by term)
+			auto shaded = [&](long i) {
+				return std::fabs((i + 0.5)*b/N + sxs - 0.5*b - m_overhang.m_offset) <= 0.5*m_overhang.m_length;
+			};
+			auto column = [N](double i) { return i < 0 ? 0L : i > N - 1 ? long(N - 1) : long(i); };
+			long first = column(std::ceil((centre - halfLength - sxs)*N/b - 0.5));
+			long last = column(std::floor((centre + halfLength - sxs)*N/b - 0.5));
+			while (first > 0 && shaded(first - 1))
+				--first;
+			while (first <= last && !shaded(first))
+				++first;
+			while (last + 1 < (long)N && shaded(last + 1))
+				++last;
+			while (last >= first && !shaded(last))
+				--last;
+			lit += N - (unsigned int)(last >= first ? last - first + 1 : 0);
+		}
+		return double(lit)/(N*N);
+	}
 	for (unsigned int i = 0; i < N; ++i) {
 		const double px = (i + 0.5)*b/N;
 		for (unsigned int j = 0; j < N; ++j) {

@@ -191,6 +191,37 @@ TEST(ShadingGeometry, OverhangAndFinsAgainstAnalyticShadows) {
 	EXPECT_NEAR(fin.sunlitFraction(180, 90, 135, 0.0), 0.7, 0.01);
 }
 
+TEST(ShadingGeometry, AnOverhangAloneShadesTheSamePointsAsInTheGeneralCase) {
+	// a short overhang off the window's centre, the sun from many directions: the runs of shaded points per row
+	// of the overhang alone against the point by point test of the general case (forced by a fin that never
+	// shades: no depth, far away)
+	ShadingGeometry alone;
+	alone.m_windowWidth = 1.3;
+	alone.m_windowHeight = 1.7;
+	alone.m_gridPoints = 37;
+	alone.m_overhang.m_present = true;
+	alone.m_overhang.m_depth = 0.8;
+	alone.m_overhang.m_length = 0.9;
+	alone.m_overhang.m_offset = 0.35;
+	alone.m_overhang.m_distance = 0.2;
+	ShadingGeometry general = alone;
+	for (ShadingGeometry::Plate * fin : { &general.m_finA, &general.m_finB }) {
+		fin->m_present = true;
+		fin->m_depth = 0;
+		fin->m_length = 0;
+		fin->m_offset = 1e3;
+	}
+	int partly = 0;
+	for (double azimuth = 95; azimuth < 270; azimuth += 7.5)
+		for (double altitude = 2; altitude < 89; altitude += 6.5) {
+			const double f = alone.sunlitFraction(180, 90, azimuth, altitude);
+			EXPECT_DOUBLE_EQ(f, general.sunlitFraction(180, 90, azimuth, altitude)) << azimuth << " " << altitude;
+			if (f > 0.01 && f < 0.99)
+				++partly;
+		}
+	EXPECT_GT(partly, 50);
+}
+
 TEST(Controls, Ramps) {
 	EXPECT_DOUBLE_EQ(Controls::ramp(-1), 0);
 	EXPECT_DOUBLE_EQ(Controls::ramp(0.25), 0.5);
