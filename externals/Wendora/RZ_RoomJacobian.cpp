@@ -66,9 +66,11 @@ int RoomJacobian::elements(double t, const double * y, const double * ydot, doub
 	// a new Jacobian replaces the oldest kept one
 	const unsigned int slot = m_nextKept;
 	if (m_atEvaluationPoint || m_stillValid) {
-		const int res = m_f(t, y, m_f2.data());
-		if (res != 0)
-			return res;
+		if (!m_evaluatedAt || !m_evaluatedAt(t, y)) {
+			const int res = m_f(t, y, m_f2.data());
+			if (res != 0)
+				return res;
+		}
 		if (m_stillValid)
 			// the one handed out last first, then the others from the newest
 			for (unsigned int i = 0; i <= KEPT; ++i) {

@@ -39,6 +39,9 @@ public:
 		'kept' holds there (the model's regime is the same), so that it is handed out again without difference
 		quotients. */
 	std::function<bool(unsigned int kept)>	m_stillValid;
+	/*! True when the model's last evaluation was that of f at (t, y): its regime there is known without evaluating
+		f again (the integrator evaluates f at the point of each Jacobian it asks for just before). */
+	std::function<bool(double t, const double * y)>	m_evaluatedAt;
 	/*! Called when the kept Jacobian number 'kept' is handed out again (the model's regime is that of it). */
 	std::function<void(unsigned int kept)>	m_reused;
 

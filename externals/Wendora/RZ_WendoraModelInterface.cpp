@@ -128,6 +128,10 @@ void WendoraModelInterface::init(const RZ::Database & db) {
 			return m_balance.m_regime == r.m_regime && !convectionChanged(m_balance.convectiveCoefficients(), r)
 					&& m_balance.jacobianInputs(m_lastHour) == r.m_inputs;
 		};
+		// the integrator's last evaluation (none by evaluateFlows() since) at the same time and states
+		m_jacobian.m_evaluatedAt = [this](double t, const double * y) {
+			return std::isnan(m_evaluatedTime) && t == m_t && std::memcmp(y, m_y.data(), m_y.size()*sizeof(double)) == 0;
+		};
 		m_jacobian.m_reused = [this](unsigned int kept) {
 			m_jacobianRegime = m_keptJacobians[kept];
 		};

@@ -81,4 +81,12 @@ TEST(RoomJacobian, KeptJacobiansServeTheRegimesTheControlsReturnTo) {
 	EXPECT_EQ(keptRegime[0], 1);
 	EXPECT_EQ(keptRegime[1], 0);
 	EXPECT_EQ(keptRegime[2], 1);
+
+	// where the model's last evaluation was at the point, a kept Jacobian is handed out without any
+	J.m_stillValid = [&](unsigned int k) { return keptRegime[k] == sys.m_regime; };
+	J.m_evaluatedAt = [](double, const double *) { return true; };
+	const int atPoint = sys.m_evaluations;
+	EXPECT_EQ(jacobianAt(-3), idle);
+	EXPECT_EQ(sys.m_evaluations - atPoint, 1); // ours
+	EXPECT_EQ(J.evaluations(), 3u);
 }
