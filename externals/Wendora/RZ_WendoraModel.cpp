@@ -201,8 +201,12 @@ void WendoraModel::buildParameters(const RZ::Database & db, RoomBalanceModel::Pa
 	site.m_sun.m_climateDataLoader.m_timeZone = climate.m_location.m_timeZone;
 	site.m_sunAzimuthDeg.resize(H);
 	site.m_sunAltitudeDeg.resize(H);
+	site.m_sunAzimuth.resize(H);
+	site.m_sunAltitude.resize(H);
 	for (unsigned int h = 0; h < H; ++h) {
 		site.m_sun.updateSunPositionAtLocalTime(h*3600.0 + 1800);
+		site.m_sunAzimuth[h] = site.m_sun.m_azimuth;
+		site.m_sunAltitude[h] = site.m_sun.m_altitude;
 		site.m_sunAzimuthDeg[h] = site.m_sun.m_azimuth/DEG;
 		site.m_sunAltitudeDeg[h] = site.m_sun.m_altitude/DEG;
 	}
@@ -405,7 +409,10 @@ RoomBalanceModel::Component WendoraModel::buildComponent(unsigned int i, const R
 		for (unsigned int h = 0; h < H; ++h) {
 			const double t = h*3600.0 + 1800;
 			double direct, diffuse, reflected;
-			sun.radiationOnTiltedSurface(t, climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
+			// the sun's position of the hour, computed once for all constructions
+			sun.m_azimuth = site.m_sunAzimuth[h];
+			sun.m_altitude = site.m_sunAltitude[h];
+			sun.radiationOnTiltedSurface(climate.m_directNormalRadiation[h], climate.m_diffuseHorizontalRadiation[h],
 										 beta, gamma, room.m_albedo, direct, diffuse, reflected);
 			const double cosTheta = sun.cosIncidenceAngle(beta, gamma);
 			// the anisotropic sky: its circumsolar part reaches a window as the beam does

@@ -76,6 +76,8 @@ protected:
 		MTR::SolarRadiationModel	m_sun;
 		std::vector<double>			m_sunAzimuthDeg;	///< per hour, in the middle of the hour
 		std::vector<double>			m_sunAltitudeDeg;
+		std::vector<double>			m_sunAzimuth;		///< the same in rad
+		std::vector<double>			m_sunAltitude;
 		std::vector<double>			m_skyTemperature;	///< C, per hour
 		ShadingRule					m_shadingRule = ShadeByIntensityUser;
 		QString						m_projectDir;		///< relative files of the project are taken from here

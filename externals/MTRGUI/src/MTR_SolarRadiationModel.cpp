@@ -141,6 +141,15 @@ void SolarRadiationModel::radiationOnTiltedSurface(double t, double directNormal
 												   double & direct, double & diffuse, double & groundReflected)
 {
 	updateSunPositionAtLocalTime(t);
+	radiationOnTiltedSurface(directNormal, diffuseHorizontal, inclination, orientation, albedo, direct, diffuse,
+							 groundReflected);
+}
+
+
+void SolarRadiationModel::radiationOnTiltedSurface(double directNormal, double diffuseHorizontal,
+												   double inclination, double orientation, double albedo,
+												   double & direct, double & diffuse, double & groundReflected) const
+{
 	double cosBeta = std::cos(inclination);
 	double sinAlpha = std::max(0.0, std::sin(m_altitude));
 	if (m_altitude > 0)

@@ -67,6 +67,10 @@ public:
 	void radiationOnTiltedSurface(double t, double directNormal, double diffuseHorizontal,
 								  double inclination, double orientation, double albedo,
 								  double & direct, double & diffuse, double & groundReflected);
+	/*! As above at the sun position of m_altitude and m_azimuth (of an earlier update, for several surfaces). */
+	void radiationOnTiltedSurface(double directNormal, double diffuseHorizontal,
+								  double inclination, double orientation, double albedo,
+								  double & direct, double & diffuse, double & groundReflected) const;
 
 	double				m_latitude;				///< site latitude [rad], north positive
 	double				m_longitude;			///< site longitude [rad], east positive

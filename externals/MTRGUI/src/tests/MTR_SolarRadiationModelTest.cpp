@@ -140,4 +140,16 @@ TEST(SolarRadiationModel, tiltedSurface) {
 	// north wall at noon: sun behind the surface
 	model.radiationOnTiltedSurface(t, 800, 150, PI / 2, 0, 0.2, direct, diffuse, reflected);
 	EXPECT_EQ(direct, 0);
+
+	// at the sun position of an earlier update (the afternoon sun on a west wall): the same as with the time
+	const double afternoon = hours(171, 16);
+	SolarRadiationModel updated = site(52.39, 15, 1);
+	updated.updateSunPositionAtLocalTime(afternoon);
+	double direct2, diffuse2, reflected2;
+	updated.radiationOnTiltedSurface(800, 150, PI / 2, 1.5 * PI, 0.2, direct2, diffuse2, reflected2);
+	model.radiationOnTiltedSurface(afternoon, 800, 150, PI / 2, 1.5 * PI, 0.2, direct, diffuse, reflected);
+	EXPECT_GT(direct, 100);
+	EXPECT_EQ(direct2, direct);
+	EXPECT_EQ(diffuse2, diffuse);
+	EXPECT_EQ(reflected2, reflected);
 }
