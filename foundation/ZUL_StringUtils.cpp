@@ -56,9 +56,10 @@ template <>
 std::string val2string<double>(const double & value) {
 	if (std::isnan(value))
 		return "1.#QNAN";
-	std::stringstream strm;
-	strm << value;
-	return strm.str();
+	// the stream's default form (six significant digits, as printf's %g in the C locale) without a stream, which
+	// costs ten times as much (messages in every restart of a run)
+	char text[32];
+	return std::string(text, std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 6).ptr);
 }
 
 

@@ -2,7 +2,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -106,6 +109,16 @@ TEST(Val2String, DefaultStreamFormat) {
 	EXPECT_EQ(val2string(0.1), "0.1");
 	EXPECT_EQ(val2string(1234567.0), "1.23457e+06");
 	EXPECT_EQ(val2string(std::nan("")), "1.#QNAN");
+	// the forms of printf's %g (the stream's default) wherever they differ
+	const std::pair<double, const char *> CASES[] = { { -0.0, "-0" }, { 1e-5, "1e-05" }, { 0.000123456, "0.000123456" },
+		{ 123456.0, "123456" }, { 999999.5, "1e+06" }, { -2.5e-300, "-2.5e-300" }, { 31536000.0, "3.1536e+07" },
+		{ 1.0/0.0, "inf" }, { -1.0/0.0, "-inf" }, { std::numeric_limits<double>::max(), "1.79769e+308" } };
+	for (const auto & c : CASES) {
+		std::ostringstream strm;
+		strm << c.first;
+		EXPECT_EQ(strm.str(), c.second);
+		EXPECT_EQ(val2string(c.first), c.second);
+	}
 }
 
 
