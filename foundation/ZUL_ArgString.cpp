@@ -1,6 +1,7 @@
 #include "ZUL_ArgString.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -15,8 +16,12 @@ ArgString::ArgString(const std::string & format) {
 	const std::string::size_type len = format.size();
 	while (i < len) {
 		if (format[i] != '%') {
-			literal += format[i];
-			++i;
+			// the text up to the next '%' at once
+			std::string::size_type next = format.find('%', i);
+			if (next == std::string::npos)
+				next = len;
+			literal.append(format, i, next - i);
+			i = next;
 			continue;
 		}
 		if (!literal.empty()) {
@@ -32,7 +37,12 @@ ArgString::ArgString(const std::string & format) {
 			std::string::size_type digitsEnd = i;
 			while (digitsEnd < len && std::isdigit(static_cast<unsigned char>(format[digitsEnd])))
 				++digitsEnd;
-			unsigned int number = string2val<unsigned int>(format.substr(i, digitsEnd - i));
+			// read directly (a string stream would cost ten times the rest); a number out of range is
+			// reported by string2val()
+			unsigned int number = 0;
+			const char * digits = format.data() + i;
+			if (std::from_chars(digits, format.data() + digitsEnd, number).ec != std::errc())
+				number = string2val<unsigned int>(format.substr(i, digitsEnd - i));
 			m_tokens.push_back(Token{std::string(), number});
 			i = digitsEnd;
 		}
