@@ -35,7 +35,6 @@ struct DigitPairs {
 			m_text[2*i + 1] = char('0' + i % 10);
 		}
 	}
-	char operator[](int i) const { return m_text[i]; }
 };
 const DigitPairs DIGIT_PAIRS;
 
@@ -87,45 +86,50 @@ char * formatGeneral10(char * out, double v) {
 		M /= 10;
 		++X;
 	}
-	// the digits two at a time
-	char digits[10];
-	for (int i = 8; i >= 0; i -= 2) {
-		const unsigned int pair = unsigned(M % 100);
-		M /= 100;
-		digits[i] = DIGIT_PAIRS[2*pair];
-		digits[i + 1] = DIGIT_PAIRS[2*pair + 1];
-	}
+	// the digits in two halves of five in 32-bit arithmetic, the pairs from the table; room behind them for the
+	// copies of fixed size below
+	char digits[20];
+	std::memset(digits + 10, '0', 10);
+	const std::uint32_t high = std::uint32_t(M/100000), low = std::uint32_t(M - std::uint64_t(high)*100000);
+	auto fiveDigits = [](char * d, std::uint32_t v) {
+		const std::uint32_t first = v/1000, rest = v - first*1000, second = rest/10;
+		std::memcpy(d, DIGIT_PAIRS.m_text + 2*first, 2);
+		std::memcpy(d + 2, DIGIT_PAIRS.m_text + 2*second, 2);
+		d[4] = char('0' + (rest - second*10));
+	};
+	fiveDigits(digits, high);
+	fiveDigits(digits + 5, low);
 	int last = 9; // the last significant digit
 	while (last > 0 && digits[last] == '0')
 		--last;
+	// the digits are copied in blocks of fixed size (no library call), the text ends where it should; what lies
+	// behind its end stays within MAX_LENGTH and is overwritten by the next text
 	char * p = out;
 	if (negative)
 		*p++ = '-';
 	if (X >= -4 && X < 10) {
 		if (X >= 0) {
-			for (int i = 0; i <= X; ++i)
-				*p++ = digits[i];
+			std::memcpy(p, digits, 10);
+			p += X + 1;
 			if (last > X) {
-				*p++ = '.';
-				for (int i = X + 1; i <= last; ++i)
-					*p++ = digits[i];
+				*p = '.';
+				std::memcpy(p + 1, digits + X + 1, 9);
+				p += last - X + 1;
 			}
 		}
 		else {
-			*p++ = '0';
-			*p++ = '.';
-			for (int i = 0; i < -X - 1; ++i)
-				*p++ = '0';
-			for (int i = 0; i <= last; ++i)
-				*p++ = digits[i];
+			std::memcpy(p, "0.000", 5);
+			p += 2 + (-X - 1);
+			std::memcpy(p, digits, 10);
+			p += last + 1;
 		}
 		return p;
 	}
 	*p++ = digits[0];
 	if (last > 0) {
-		*p++ = '.';
-		for (int i = 1; i <= last; ++i)
-			*p++ = digits[i];
+		*p = '.';
+		std::memcpy(p + 1, digits + 1, 9);
+		p += last + 1;
 	}
 	*p++ = 'e';
 	*p++ = X < 0 ? '-' : '+';
