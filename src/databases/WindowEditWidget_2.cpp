@@ -17,6 +17,7 @@
 #include "RZ_WindowType.h"
 
 #include "DBEditorSupport.h"
+#include "PlotStyle.h"
 #include "ShgcTableRules.h"
 #include "WindowDBModel.h"
 
@@ -27,15 +28,9 @@ const double SAME_NUMBER = 1e-10;
 const int SHGC_COLUMN_WIDTH = 50;
 const int SHGC_ROW_HEIGHT = 18;
 
-QFont fontOfSize(int pointSize) {
-	QFont font;
-	font.setPointSize(pointSize);
-	return font;
-}
-
 QwtText axisTitle(const QString& text) {
 	QwtText title(text);
-	title.setFont(fontOfSize(9));
+	title.setFont(PlotStyle::font(9));
 	return title;
 }
 
@@ -118,15 +113,10 @@ void WindowEditWidget_2::setupPlot() {
 	plot->setAxisScale(QwtPlot::yLeft, 0, 1);
 	plot->setAxisTitle(QwtPlot::xBottom, axisTitle(tr("Incident Angle [Deg]")));
 	plot->setAxisTitle(QwtPlot::yLeft, axisTitle(tr("SHGC [-]")));
-	plot->setAxisFont(QwtPlot::xBottom, fontOfSize(8));
-	plot->setAxisFont(QwtPlot::yLeft, fontOfSize(8));
-	plot->setCanvasBackground(QColor(240, 240, 240));
-
-	QwtPlotGrid* grid = new QwtPlotGrid;
-	grid->enableXMin(true);
-	grid->setMajorPen(Qt::gray, 0, Qt::DotLine);
-	grid->setMinorPen(Qt::lightGray, 0, Qt::DotLine);
-	grid->attach(plot);
+	plot->setAxisFont(QwtPlot::xBottom, PlotStyle::font(PlotStyle::AXIS_POINT_SIZE));
+	plot->setAxisFont(QwtPlot::yLeft, PlotStyle::font(PlotStyle::AXIS_POINT_SIZE));
+	plot->setCanvasBackground(PlotStyle::background());
+	PlotStyle::createGrid(Qt::gray, Qt::lightGray, true)->attach(plot);
 
 	m_curve = new QwtPlotCurve;
 	m_curve->setRenderHint(QwtPlotItem::RenderAntialiased);

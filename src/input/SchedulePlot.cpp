@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "PlotStyle.h"
 #include "PlotZoomer.h"
 #include "TimePlotPicker.h"
 
@@ -43,13 +44,7 @@ SchedulePlot::SchedulePlot(QWidget* parent) :
 
 	setCanvasBackground(QBrush(QColor(0, 0, 99)));
 
-	QwtPlotGrid* grid = new QwtPlotGrid;
-	grid->enableX(true);
-	grid->enableY(true);
-	grid->enableXMin(true);
-	grid->setMajorPen(QPen(Qt::white, 0, Qt::DotLine));
-	grid->setMinorPen(QPen(Qt::gray, 0, Qt::DotLine));
-	grid->attach(this);
+	PlotStyle::createGrid(Qt::white, Qt::gray, true)->attach(this);
 
 	m_zoomer = new PlotZoomer(xBottom, yLeft, canvas());
 	m_zoomer->setRubberBand(QwtPicker::RectRubberBand);
