@@ -12,15 +12,6 @@
 #include "ReportSettings.h"
 #include "ReportTableStyle.h"
 
-namespace {
-
-const Qt::Alignment CENTRED = Qt::AlignHCenter | Qt::AlignVCenter;
-/*! An item the database does not hold. */
-const QString NO_VALUE = QStringLiteral("-");
-
-} // namespace
-
-
 ReportFrameComponentDetails::ReportFrameComponentDetails(Report* report, QTextDocument* document) :
 	Ornex::ReportFrameBase(report, document),
 	m_heading(document),

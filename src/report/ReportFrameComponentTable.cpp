@@ -16,12 +16,8 @@ namespace {
 
 /*! Header rows: captions and units. */
 const int HEADER_ROWS = 2;
-/*! Alignment of header texts and empty messages. */
-const Qt::Alignment CENTRED = Qt::AlignHCenter | Qt::AlignVCenter;
 
 } // namespace
-
-const QString ReportFrameComponentTable::NO_VALUE = QStringLiteral("-");
 
 
 ReportFrameComponentTable::ReportFrameComponentTable(Report* report, QTextDocument* document) :

@@ -45,9 +45,6 @@ public:
 	};
 	typedef std::vector<Cell> Row;
 
-	/*! The text of a value that cannot be shown (a missing database item, no orientation, no U-value). */
-	static const QString NO_VALUE;
-
 	ReportFrameComponentTable(Report* report, QTextDocument* document);
 	~ReportFrameComponentTable() override;
 

@@ -9,15 +9,6 @@
 #include "ReportSettings.h"
 #include "ReportTableStyle.h"
 
-namespace {
-
-const Qt::Alignment CENTRED = Qt::AlignHCenter | Qt::AlignVCenter;
-/*! A value the database does not hold. */
-const QString NO_VALUE = QStringLiteral("-");
-
-} // namespace
-
-
 ReportFrameConstruction::ReportFrameConstruction(Report* report, QTextDocument* document, bool first,
 	int constructionTypeId) :
 	Ornex::ReportFrameBase(report, document),

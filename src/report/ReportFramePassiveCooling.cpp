@@ -50,9 +50,9 @@ void ReportFramePassiveCooling::update(QPaintDevice* device, double width) {
 		// the energy removed from the start to the end of the year (or of the run, when shorter)
 		const size_t points = std::min({model.m_outputManager.m_timePoints.size(), energy.size(), size_t(8761)});
 		const auto perArea = [area](double value) {
-			return area > 0 ? localeFixed(value/area, 1) : QStringLiteral("-");
+			return area > 0 ? localeFixed(value/area, 1) : NO_VALUE;
 		};
-		const QString total = points > 0 ? perArea(-(energy[points - 1] - energy[0])/J_PER_KWH) : QStringLiteral("-");
+		const QString total = points > 0 ? perArea(-(energy[points - 1] - energy[0])/J_PER_KWH) : NO_VALUE;
 		const QStringList captions{tr("Setpoint temperature:"), tr("Maximum cooling load:"), tr("Total cooling load:")};
 		const QStringList values{localeFixed(assessment.referenceRoomTemperature(), 1),
 								 perArea(assessment.m_passiveCoolingMaxLoad), total};

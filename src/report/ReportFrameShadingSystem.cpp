@@ -7,6 +7,8 @@
 #include "RZ_Database.h"
 #include "RZ_WendoraModelInterface.h"
 
+#include "ReportTableStyle.h"
+
 
 ReportFrameShadingSystem::ReportFrameShadingSystem(Report* report, QTextDocument* document) :
 	ReportFrameComponentTable(report, document)

@@ -23,6 +23,8 @@ void setupTable(Ornex::Table* table, int columns, int rows, int headerRows, int 
 
 } // namespace
 
+const QString NO_VALUE = QStringLiteral("-");
+
 
 void setupPlainTable(Ornex::Table* table, int columns, int rows, int headerRows) {
 	setupTable(table, columns, rows, headerRows, 0, 0);

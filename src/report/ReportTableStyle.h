@@ -2,12 +2,18 @@
 #ifndef ReportTableStyleH
 #define ReportTableStyleH
 
-class QString;
+#include <QString>
+
 class ReportSettings;
 
 namespace Ornex {
 	class Table;
 }
+
+/*! Alignment of header texts and of the notes that stand in an empty table. */
+const Qt::Alignment CENTRED = Qt::AlignHCenter | Qt::AlignVCenter;
+/*! The text of a value that cannot be shown (a missing database item, no orientation, no U-value, no floor area). */
+extern const QString NO_VALUE;
 
 /*! A cleared table of columns x rows without frames, spacing and margin, white, every row with a margin of 4
 	above and below. */

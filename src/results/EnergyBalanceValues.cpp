@@ -7,13 +7,13 @@
 #include "RZ_RoomConstruction.h"
 #include "RZ_WendoraModel.h"
 
+#include "DayOfYearCalendar.h"
 #include "ResultEvaluation.h"
-
-const unsigned int MONTH_END_HOURS[12] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 
 namespace {
 
 const double JOULES_PER_KWH = 3600000;
+const unsigned int HOURS_PER_DAY = 24;
 
 /*! Sum over the outside constructions of ((a + b)(to) - (a + b)(from)) x wall area, a and b being the running
 	integrals of the outer surface in J/m2. */
@@ -106,7 +106,8 @@ QVector<QVector<double> > monthlyEnergyBalance(const RZ::WendoraModel & model, c
 	double f = energyFactor(model, perFloorArea);
 	size_t previous = 0;
 	for (int j = 0; j < 12; ++j) {
-		size_t h = MONTH_END_HOURS[j];
+		// the hour index that ends the month: 744 for January .. 8760 for December
+		size_t h = HOURS_PER_DAY*MONTH_END_DAYS[j];
 		if (outputs.m_timePoints.size() < h + 1)
 			break;
 		for (int i = 0; i < sources.size(); ++i)

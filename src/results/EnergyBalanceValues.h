@@ -31,9 +31,6 @@ struct AnnualEnergyBalance {
 	double			m_lossTotal = 0;
 };
 
-/*! Month-end hour indices of the reference year: 744, 1416, ... 8760. */
-extern const unsigned int MONTH_END_HOURS[12];
-
 /*! J to kWh, or to kWh/m2 when perFloorArea is set and the floor area is positive. */
 double energyFactor(const RZ::WendoraModel & model, bool perFloorArea);
 

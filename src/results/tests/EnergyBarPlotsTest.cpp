@@ -13,6 +13,7 @@
 #include <qwt_scale_widget.h>
 
 #include "CaptionScaleDraw.h"
+#include "DayOfYearCalendar.h"
 #include "EnergyRequirementAnnualPlot.h"
 #include "GainLossScaleEngine.h"
 #include "MessageCapture.h"
@@ -131,7 +132,7 @@ void EnergyBarPlotsTest::endOfTheFirstYear() {
 	QVector<QVector<double> > months = ThermalLoadsMonthlyPlot::barValues(model, om, false);
 	QCOMPARE(months.size(), 12);
 	for (int j = 0; j < 12; ++j) {
-		double hours = j < filledMonths ? MONTH_END_HOURS[j] - (j > 0 ? MONTH_END_HOURS[j - 1] : 0) : 0;
+		double hours = j < filledMonths ? 24.0*(MONTH_END_DAYS[j] - (j > 0 ? MONTH_END_DAYS[j - 1] : 0)) : 0;
 		QCOMPARE(months[j].size(), 11);
 		QCOMPARE(months[j][6], hours);
 		QCOMPARE(months[j][7], -2*hours);
